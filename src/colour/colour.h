@@ -1,0 +1,19 @@
+// Frame colouring (timer C) and colour change (timer F).
+#pragma once
+
+#include "ui/element.h"
+#include "ui/scheduler.h"
+
+namespace lumidaro {
+
+struct MainWindow;
+
+struct ColourEngine {
+    explicit ColourEngine(Scheduler& s) : TmrGoC(s, "TmrGoC", 1000), TmrGoD(s, "TmrGoD", 0) {}
+    Timer TmrGoC;
+    Timer TmrGoD;
+};
+
+void CreateColourEngineElements(MainWindow& w);
+
+}  // namespace lumidaro

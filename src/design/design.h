@@ -1,0 +1,23 @@
+// The drawing panel and the design generator.
+#pragma once
+
+#include "ui/element.h"
+
+namespace lumidaro {
+
+struct MainWindow;
+
+struct Design {
+    // Keys of the drawing panel: (0) grid lines "L", (1) numbers "N" (hidden),
+    // (2) contour width "0".."7", (3) palette target, (4) rectangle tool,
+    // (5) the rectangle's first corner (hidden).
+    ElementArray lblComCol;
+    // The outline of the top-left quadrant while the rectangle tool is armed.
+    Element* ShpRettangolo = nullptr;
+    // The outline around the whole board.
+    Element* ShpContour = nullptr;
+};
+
+void CreateDesignElements(MainWindow& w);
+
+}  // namespace lumidaro

@@ -1,0 +1,279 @@
+#include "qt/element_view.h"
+
+#include <QFont>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+#include <cmath>
+#include <map>
+#include <tuple>
+
+namespace lumidaro {
+
+namespace {
+
+constexpr double kPx = 1.0 / TwipsPerPixel;
+
+QColor ToQColor(Colour c) {
+    if (c & 0x80000000u) {
+        switch (c & 0xFFu) {
+            case 5: return QColor(255, 255, 255);   // window background
+            case 8: return QColor(0, 0, 0);         // window text
+            case 15: return QColor(240, 240, 240);  // button face
+            case 16: return QColor(160, 160, 160);  // button shadow
+            case 18: return QColor(0, 0, 0);        // button text
+            case 20: return QColor(255, 255, 255);  // button highlight
+            default: return QColor(200, 200, 200);
+        }
+    }
+    return QColor(static_cast<int>(c & 0xFF), static_cast<int>((c >> 8) & 0xFF),
+                  static_cast<int>((c >> 16) & 0xFF));
+}
+
+const QFont& FontFor(const Element& e) {
+    static std::map<std::tuple<std::string, int, bool>, QFont> cache;
+    // Points at 96 dots per inch, 15 twips per pixel: 4/3 pixel per point.
+    const int px = std::max(1, static_cast<int>(std::lround(e.fontSize * 4.0 / 3.0)));
+    auto key = std::make_tuple(e.fontName, px, e.fontBold);
+    auto it = cache.find(key);
+    if (it != cache.end()) return it->second;
+    QFont f(QString::fromStdString(e.fontName));
+    f.setPixelSize(px);
+    f.setBold(e.fontBold);
+    return cache.emplace(key, f).first->second;
+}
+
+QRectF RectOf(const Element& e) {
+    return QRectF(e.left * kPx, e.top * kPx, e.width * kPx, e.height * kPx);
+}
+
+Qt::Alignment AlignOf(const Element& e, bool vcentre) {
+    Qt::Alignment a = e.alignment == Align::Centre  ? Qt::AlignHCenter
+                      : e.alignment == Align::Right ? Qt::AlignRight
+                                                    : Qt::AlignLeft;
+    return a | (vcentre ? Qt::AlignVCenter : Qt::AlignTop);
+}
+
+void DrawText(QPainter& p, const Element& e, const QRectF& r, bool vcentre) {
+    if (e.caption.empty()) return;
+    p.setFont(FontFor(e));
+    p.setPen(ToQColor(e.foreColor));
+    p.drawText(r, static_cast<int>(AlignOf(e, vcentre)) | Qt::TextWordWrap,
+               QString::fromStdString(e.caption));
+}
+
+// A kaleidoscope design drawn by the program for picture elements.
+void DrawKaleidoscope(QPainter& p, const QRectF& r) {
+    p.fillRect(r, QColor(20, 20, 40));
+    const int n = 21;
+    const double cell = std::min(r.width(), r.height()) / n;
+    const QPointF origin(r.center().x() - cell * n / 2, r.center().y() - cell * n / 2);
+    static const QColor colours[7] = {QColor(0, 192, 192), QColor(255, 255, 0), QColor(255, 128, 0),
+                                      QColor(255, 0, 0),   QColor(255, 0, 255), QColor(128, 0, 255),
+                                      QColor(0, 0, 255)};
+    for (int row = 0; row < n; ++row)
+        for (int col = 0; col < n; ++col) {
+            const int a = std::abs(row - 10), b = std::abs(col - 10);
+            const int ring = std::max(a, b), diamond = a + b;
+            const QColor& c = colours[(ring * 3 + diamond * 2 + (a * b) % 5) % 7];
+            p.fillRect(QRectF(origin.x() + col * cell, origin.y() + row * cell, cell - 1, cell - 1), c);
+        }
+}
+
+void PaintElement(QPainter& p, const Element& e) {
+    if (!e.visible) return;
+    const QRectF r = RectOf(e);
+    switch (e.kind) {
+        case Kind::Window:
+            break;
+        case Kind::Frame: {
+            p.save();
+            p.fillRect(r, ToQColor(e.backColor));
+            if (e.borderStyle == 1) {
+                p.setPen(QColor(0, 0, 0));
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            p.setClipRect(r, Qt::IntersectClip);
+            p.translate(r.topLeft());
+            for (const Element* c : e.children) PaintElement(p, *c);
+            p.restore();
+            return;
+        }
+        case Kind::Label:
+            if (!e.transparent) p.fillRect(r, ToQColor(e.backColor));
+            if (e.borderStyle == 1) {
+                p.setPen(QColor(0, 0, 0));
+                p.setBrush(Qt::NoBrush);
+                p.drawRect(r.adjusted(0, 0, -1, -1));
+            }
+            DrawText(p, e, r, false);
+            break;
+        case Kind::Button: {
+            p.fillRect(r, ToQColor(e.backColor));
+            const QRectF in = r.adjusted(0, 0, -1, -1);
+            p.setPen(QColor(255, 255, 255));
+            p.drawLine(in.topLeft(), in.topRight());
+            p.drawLine(in.topLeft(), in.bottomLeft());
+            p.setPen(QColor(105, 105, 105));
+            p.drawLine(in.bottomLeft(), in.bottomRight());
+            p.drawLine(in.topRight(), in.bottomRight());
+            DrawText(p, e, r, true);
+            break;
+        }
+        case Kind::Shape: {
+            const double w = std::max(1, e.borderWidth);
+            QPen pen(ToQColor(e.borderColor));
+            pen.setWidthF(w);
+            pen.setJoinStyle(Qt::MiterJoin);
+            p.setPen(pen);
+            p.setBrush(Qt::NoBrush);
+            p.drawRect(r.adjusted(w / 2, w / 2, -w / 2, -w / 2));
+            break;
+        }
+        case Kind::TextBox:
+            p.fillRect(r, ToQColor(e.backColor));
+            p.setPen(QColor(105, 105, 105));
+            p.drawRect(r.adjusted(0, 0, -1, -1));
+            DrawText(p, e, r.adjusted(3, 0, -3, 0), true);
+            break;
+        case Kind::Picture:
+            DrawKaleidoscope(p, r);
+            break;
+    }
+    for (const Element* c : e.children) PaintElement(p, *c);
+}
+
+Element* HitTest(Element& e, double x, double y) {
+    // Children are searched topmost first; coordinates are the container's.
+    for (auto it = e.children.rbegin(); it != e.children.rend(); ++it) {
+        Element& c = **it;
+        if (!c.visible || c.kind == Kind::Shape) continue;  // outlines take no clicks
+        const QRectF r = RectOf(c);
+        if (!r.contains(x, y)) continue;
+        if (c.isContainer()) {
+            Element* inner = HitTest(c, x - r.left(), y - r.top());
+            return inner ? inner : &c;
+        }
+        return &c;
+    }
+    return nullptr;
+}
+
+inline void Mix(std::uint64_t& h, std::uint64_t v) {
+    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
+}
+
+void HashElement(std::uint64_t& h, const Element& e) {
+    Mix(h, e.visible);
+    if (!e.visible) return;
+    Mix(h, std::hash<std::string>{}(e.caption));
+    Mix(h, e.backColor);
+    Mix(h, e.foreColor);
+    Mix(h, static_cast<std::uint64_t>(e.borderStyle));
+    Mix(h, e.borderColor);
+    Mix(h, static_cast<std::uint64_t>(e.borderWidth));
+    Mix(h, static_cast<std::uint64_t>(std::lround(e.left)));
+    Mix(h, static_cast<std::uint64_t>(std::lround(e.top)));
+    Mix(h, static_cast<std::uint64_t>(std::lround(e.width)));
+    Mix(h, static_cast<std::uint64_t>(std::lround(e.height)));
+    Mix(h, static_cast<std::uint64_t>(std::lround(e.fontSize * 100)));
+    for (const Element* c : e.children) HashElement(h, *c);
+}
+
+}  // namespace
+
+std::uint64_t VisibleStateHash(const Element& root) {
+    std::uint64_t h = 0;
+    Mix(h, root.backColor);
+    HashElement(h, root);
+    return h;
+}
+
+void PaintElements(QPainter& p, const Element& root) {
+    p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
+    for (const Element* c : root.children) PaintElement(p, *c);
+}
+
+ElementView::ElementView(Element& root, QWidget* parent) : QWidget(parent), root_(root) {
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setFocusPolicy(Qt::StrongFocus);
+}
+
+Element* ElementView::elementAt(QPointF pos) const { return HitTest(root_, pos.x(), pos.y()); }
+
+void ElementView::refreshIfChanged() {
+    const std::uint64_t h = VisibleStateHash(root_);
+    if (h != paintedHash_) update();
+}
+
+void ElementView::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.fillRect(rect(), ToQColor(root_.backColor));
+    PaintElements(p, root_);
+    paintedHash_ = VisibleStateHash(root_);
+}
+
+void ElementView::before() {
+    if (beforeEvent) beforeEvent();
+}
+
+void ElementView::after() {
+    if (afterEvent) afterEvent();
+    refreshIfChanged();
+}
+
+MouseArgs ElementView::argsFor(const Element& e, QMouseEvent* ev) const {
+    MouseArgs a;
+    a.button = ev->button() == Qt::RightButton ? 2 : ev->button() == Qt::MiddleButton ? 4 : 1;
+    const auto mods = ev->modifiers();
+    a.shift = (mods & Qt::ShiftModifier ? 1 : 0) | (mods & Qt::ControlModifier ? 2 : 0) |
+              (mods & Qt::AltModifier ? 4 : 0);
+    float x, y;
+    absolutePosition(e, x, y);
+    a.x = static_cast<float>(ev->position().x() * TwipsPerPixel) - x;
+    a.y = static_cast<float>(ev->position().y() * TwipsPerPixel) - y;
+    return a;
+}
+
+void ElementView::mousePressEvent(QMouseEvent* ev) {
+    before();
+    Element* e = elementAt(ev->position());
+    pressed_ = e;
+    if (e && e->enabled && e->onMouseDown) e->onMouseDown(argsFor(*e, ev));
+    after();
+}
+
+void ElementView::mouseReleaseEvent(QMouseEvent* ev) {
+    before();
+    Element* downOn = pressed_;
+    pressed_ = nullptr;
+    Element* upOn = elementAt(ev->position());
+    if (downOn) {
+        // The release goes to the element that took the press.
+        if (downOn->enabled && downOn->onMouseUp) downOn->onMouseUp(argsFor(*downOn, ev));
+        if (downOn == upOn && downOn->enabled && downOn->onClick) downOn->onClick(argsFor(*downOn, ev));
+    } else if (!upOn && onWindowClick) {
+        onWindowClick();
+    }
+    after();
+}
+
+void ElementView::keyPressEvent(QKeyEvent* ev) {
+    before();
+    Element* f = focusedElement ? focusedElement() : nullptr;
+    if (f && f->kind == Kind::TextBox && effectivelyVisible(*f) && f->enabled) {
+        const QString text = ev->text();
+        int ascii = text.isEmpty() ? 0 : text.at(0).unicode();
+        if (ev->key() == Qt::Key_Return || ev->key() == Qt::Key_Enter) ascii = 13;
+        if (ev->key() == Qt::Key_Backspace) ascii = 8;
+        if (ev->key() == Qt::Key_Escape) ascii = 27;
+        if (ascii != 0 && f->onKeyPress) f->onKeyPress(ascii);
+    } else if (onWindowKeyDown) {
+        onWindowKeyDown();
+    }
+    after();
+}
+
+}  // namespace lumidaro

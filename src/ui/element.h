@@ -1,0 +1,157 @@
+// The window's elements as plain records.
+//
+// Every label, frame, shape, button, text box and picture of the two windows
+// is an Element. Geometry is in twips (1/1440 inch, 15 twips per pixel at the
+// design resolution) relative to the element's container; colours are raw
+// 32-bit values: 0x00BBGGRR for a plain colour, 0x80000000 + n for system
+// colour n. Colours are compared raw and only turned into RGB when painting.
+#pragma once
+
+#include <cstdint>
+#include <deque>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace lumidaro {
+
+using Colour = std::uint32_t;
+
+// The fixed colours by which panel elements show their state.
+inline constexpr Colour ColourNormal = 0xFFFFFF;
+inline constexpr Colour ColourSelected = 0xC0C0FF;
+inline constexpr Colour ColourPressed = 0xC0FFC0;
+inline constexpr Colour ColourRunning = 0x8080FF;
+inline constexpr Colour ColourButtonFace = 0x8000000F;
+inline constexpr Colour ColourInSequence = 0xFFFFC0;
+inline constexpr Colour ColourStored = 0xC0E0FF;
+inline constexpr Colour ColourBreakActive = 0x0000FF;
+inline constexpr Colour ColourEmptyTally = 0xE3FEFF;
+
+// System colours that the design uses.
+inline constexpr Colour SysWindowBackground = 0x80000005;
+inline constexpr Colour SysWindowText = 0x80000008;
+inline constexpr Colour SysButtonText = 0x80000012;
+
+inline constexpr float TwipsPerPixel = 15.0f;
+
+enum class Kind { Window, Frame, Label, Shape, Button, TextBox, Picture };
+
+enum class Align { Left = 0, Right = 1, Centre = 2 };
+
+struct MouseArgs {
+    int button = 1;  // 1 left, 2 right, 4 middle
+    int shift = 0;   // 1 shift, 2 ctrl, 4 alt
+    float x = 0;     // twips, relative to the element
+    float y = 0;
+};
+
+struct Element {
+    std::string name;  // the array or element name, e.g. "lblLum"
+    int index = -1;    // the index within its array, -1 for a single element
+    Kind kind = Kind::Label;
+    Element* parent = nullptr;        // the container (window or frame)
+    std::vector<Element*> children;   // in z-order, bottom first
+
+    std::string caption;
+    Colour backColor = ColourButtonFace;
+    Colour foreColor = SysButtonText;
+    int borderStyle = 0;  // 1 single border, 0 none
+    float left = 0, top = 0, width = 0, height = 0;
+
+    std::string fontName = "Arial";
+    float fontSize = 8.25f;
+    bool fontBold = false;
+
+    bool visible = true;
+    bool enabled = true;
+    std::string toolTip;
+
+    Align alignment = Align::Left;
+    bool transparent = false;  // a label without background
+
+    // Shapes: the outline.
+    Colour borderColor = 0x000000;
+    int borderWidth = 1;
+
+    // Handlers the window calls. Empty ones are simply not called.
+    std::function<void(const MouseArgs&)> onClick;
+    std::function<void(const MouseArgs&)> onMouseDown;
+    std::function<void(const MouseArgs&)> onMouseUp;
+    std::function<void(int keyAscii)> onKeyPress;
+
+    bool isContainer() const { return kind == Kind::Window || kind == Kind::Frame; }
+};
+
+// A row or grid of elements sharing one name, indexed lo..hi.
+class ElementArray {
+public:
+    ElementArray() = default;
+
+    const std::string& name() const { return name_; }
+    int lo() const { return lo_; }
+    int hi() const { return hi_; }
+    bool contains(int i) const { return !items_.empty() && i >= lo_ && i <= hi_; }
+
+    // Checked access: an index outside the array is a programming error, never
+    // a value read from a file (those are checked where they are read).
+    Element& operator()(int i) const;
+
+private:
+    friend class ElementTree;
+    std::string name_;
+    int lo_ = 0, hi_ = -1;
+    std::vector<Element*> items_;
+};
+
+// Owns every element of one window and knows them by name.
+class ElementTree {
+public:
+    explicit ElementTree(const std::string& windowName);
+    ElementTree(const ElementTree&) = delete;
+    ElementTree& operator=(const ElementTree&) = delete;
+
+    Element& window() { return *root_; }
+    const Element& window() const { return *root_; }
+
+    // Creates one element inside `parent` (on top of its earlier children).
+    Element& add(Kind kind, const std::string& name, Element& parent, int index = -1);
+
+    // Creates the elements lo..hi of an array inside `parent` and registers it.
+    void addArray(ElementArray& array, Kind kind, const std::string& name, int lo, int hi,
+                  Element& parent);
+
+    // Moves an element to another container, on top of its children there.
+    void reparent(Element& e, Element& newParent);
+
+    // Lookup by name, for the tables that list elements by name
+    // (screen fitting, settings files). Null when the name does not exist.
+    const ElementArray* array(const std::string& name) const;
+    Element* single(const std::string& name) const;
+
+    // Every element, in creation order.
+    const std::deque<Element>& all() const { return pool_; }
+
+private:
+    std::deque<Element> pool_;
+    Element* root_;
+    std::map<std::string, ElementArray*> arrays_;
+    std::map<std::string, Element*> singles_;
+};
+
+// Absolute position of an element's top-left corner in twips, measured from
+// the window's client area.
+void absolutePosition(const Element& e, float& x, float& y);
+
+// True when the element and every container above it are visible.
+bool effectivelyVisible(const Element& e);
+
+// Decimal text helpers: captions hold numbers as text. parseInt accepts
+// optional surrounding blanks and a sign, like a plain integer conversion,
+// and fails on anything else or on overflow of the given range.
+bool parseInt(const std::string& text, long long& out);
+bool parseIntInRange(const std::string& text, long long lo, long long hi, long long& out);
+
+}  // namespace lumidaro
