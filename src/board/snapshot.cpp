@@ -1,0 +1,9 @@
+#include "board/snapshot.h"
+
+#include "app/main_window.h"
+
+namespace lumidaro {
+
+void TakeBackSnapshot(MainWindow&) {}
+
+}  // namespace lumidaro
