@@ -133,6 +133,61 @@ inline void CheckStepContract(MainWindow& w, const StepFn& step, bool alwaysMove
     w.board.lblVoceOpzioni(2).caption = "N";
 }
 
+// Quadrant cell rc (two digits, row then column, each 1..9) as a position.
+inline int Rc(int rc) { return QPos(rc / 10, rc % 10); }
+
+// What one display cell shows; a whole board of them, cells 1..441.
+struct CellState {
+    std::string caption;
+    Colour back = 0, fore = 0;
+    bool operator==(const CellState&) const = default;
+};
+using BoardState = std::array<CellState, 442>;
+
+inline BoardState Snapshot(const MainWindow& w) {
+    BoardState s{};
+    for (int i = 1; i <= 441; ++i) {
+        const Element& e = w.board.lblLum(i);
+        s[i] = {e.caption, e.backColor, e.foreColor};
+    }
+    return s;
+}
+
+// The 24 shift modes: code, name shown, pattern number and procedure.
+struct ShiftModeCase {
+    const char* code;
+    const char* name;
+    int pattern;
+    StepFn step;
+};
+
+inline const ShiftModeCase kShiftModes[] = {
+    {"101", "Campo Orizzontale In", 1, ShiftCampoOrizzontaleIn},
+    {"201", "Campo Orizzontale Out", 1, ShiftCampoOrizzontaleOut},
+    {"102", "Strisce Orizzontali In", 2, ShiftStrisceOrizzontaliIn},
+    {"202", "Strisce Orizzontali Out", 2, ShiftStrisceOrizzontaliOut},
+    {"103", "Strisce H a 3 In", 3, ShiftStrisceHa3In},
+    {"203", "Strisce H a 3 Out", 3, ShiftStrisceHa3Out},
+    {"104", "Campo Verticale In", 4, ShiftCampoVerticaleIn},
+    {"204", "Campo Verticale Out", 4, ShiftCampoVerticaleOut},
+    {"105", "Strisce Verticali In", 5, ShiftStrisceVerticaliIn},
+    {"205", "Strisce Verticali Out", 5, ShiftStrisceVerticaliOut},
+    {"106", "Strisce V a 3 In", 6, ShiftStrisceVa3In},
+    {"206", "Strisce V a 3 Out", 6, ShiftStrisceVa3Out},
+    {"107", "Campo Diagonale A In", 7, ShiftCampoDiagonaleAIn},
+    {"207", "Campo Diagonale A Out", 7, ShiftCampoDiagonaleAOut},
+    {"108", "Campo Diagonale B In", 8, ShiftCampoDiagonaleBIn},
+    {"208", "Campo Diagonale B Out", 8, ShiftCampoDiagonaleBOut},
+    {"109", "Zig-Zag Orizzontale In", 9, ShiftZigZagOrizzontaleIn},
+    {"209", "Zig-Zag Orizzontale Out", 9, ShiftZigZagOrizzontaleOut},
+    {"110", "Zig-Zag Verticale In", 10, ShiftZigZagVerticaleIn},
+    {"210", "Zig-Zag Verticale Out", 10, ShiftZigZagVerticaleOut},
+    {"111", "Zig-Zag H a 3 In", 11, ShiftZigZagHa3In},
+    {"211", "Zig-Zag H a 3 Out", 11, ShiftZigZagHa3Out},
+    {"112", "Zig-Zag V a 3 In", 12, ShiftZigZagVa3In},
+    {"212", "Zig-Zag V a 3 Out", 12, ShiftZigZagVa3Out},
+};
+
 // Which quadrant position's old content lblMemC holds after one step.
 inline int MemCPosition(MainWindow& w, const StepFn& step) {
     PaintPositions(w);

@@ -21,18 +21,72 @@ struct Shift {
     explicit Shift(Scheduler& s) : TmrGoA(s, "TmrGoA", 500) {}
 
     Timer TmrGoA;
-    // (1..12) the interval of each pattern in ms; (0) the current pattern.
+    // (1..12) the interval of each pattern in ms; (0) the pattern whose
+    // interval the speed keys write, always 1..12.
     ElementArray lblIntervalA;
     // The one-cell temporary of the cell patterns (shared with the frame
     // rotation of timer C) and the block temporary of the block patterns.
     Element* lblMemC = nullptr;
     ElementArray lblMemory;
+
+    // The mode code: "1nn" In, "2nn" Out for pattern nn = 01..12; any other
+    // text runs nothing.
+    Element* lblSomma = nullptr;
+    // The pattern last chosen by a pattern button, and the hundreds of the
+    // direction ("100" In, "200" Out). Neither is stored.
+    Element* lblShift = nullptr;
+    Element* lblCent = nullptr;
+    // The direction key: caption "In" is In, any other text Out.
+    Element* lblOraria = nullptr;
+    // The pattern buttons 1..12; 13..24 lie in the hidden holder FraLum2 and
+    // 0 is hidden, so no user reaches them.
+    ElementArray lblSposta;
+    // (1) the name of the running shift mode; (2) the transform mode's name.
+    ElementArray lblMode;
 };
 
 void CreateShiftElements(MainWindow& w);
 
+// Timer A and its mode selection.
+void lblSposta_Click(MainWindow& w, int index);
+void lblOraria_MouseDown(MainWindow& w);
+void lblOraria_MouseUp(MainWindow& w);
+void ShowShiftMode(MainWindow& w);
+void TmrGoA_Timer(MainWindow& w);
+
+// The 24 selectable patterns; one call is one step.
+void ShiftCampoOrizzontaleIn(MainWindow& w);
+void ShiftCampoOrizzontaleOut(MainWindow& w);
+void ShiftStrisceOrizzontaliIn(MainWindow& w);
+void ShiftStrisceOrizzontaliOut(MainWindow& w);
+void ShiftStrisceHa3In(MainWindow& w);
+void ShiftStrisceHa3Out(MainWindow& w);
+void ShiftCampoVerticaleIn(MainWindow& w);
+void ShiftCampoVerticaleOut(MainWindow& w);
+void ShiftStrisceVerticaliIn(MainWindow& w);
+void ShiftStrisceVerticaliOut(MainWindow& w);
+void ShiftStrisceVa3In(MainWindow& w);
+void ShiftStrisceVa3Out(MainWindow& w);
+void ShiftCampoDiagonaleAIn(MainWindow& w);
+void ShiftCampoDiagonaleAOut(MainWindow& w);
+void ShiftCampoDiagonaleBIn(MainWindow& w);
+void ShiftCampoDiagonaleBOut(MainWindow& w);
+void ShiftZigZagOrizzontaleIn(MainWindow& w);
+void ShiftZigZagOrizzontaleOut(MainWindow& w);
+void ShiftZigZagVerticaleIn(MainWindow& w);
+void ShiftZigZagVerticaleOut(MainWindow& w);
+void ShiftZigZagHa3In(MainWindow& w);
+void ShiftZigZagHa3Out(MainWindow& w);
+void ShiftZigZagVa3In(MainWindow& w);
+void ShiftZigZagVa3Out(MainWindow& w);
+
 // A quadrant position (r, c), r, c = 1..9, as the number 9(r - 1) + (c - 1).
 inline constexpr int QPos(int r, int c) { return 9 * (r - 1) + (c - 1); }
+inline constexpr int QRow(int pos) { return pos / 9 + 1; }
+inline constexpr int QCol(int pos) { return pos % 9 + 1; }
+
+// A row or column number taken on the 9 x 9 torus: 0 is 9 and 10 is 1.
+inline constexpr int Wrap9(int x) { return (x + 8) % 9 + 1; }
 
 // One cycle of a pattern, in walk order: cells[0] is parked first (it is the
 // first to be overwritten), then cells[j] takes the content of cells[j + 1],
@@ -49,6 +103,18 @@ struct ShiftPattern {
 
 // The cycle that starts at `first` and follows `source` back to `first`.
 ShiftCycle CycleFrom(int first, const std::function<int(int)>& source);
+
+// A cell pattern from its rule (the source of (r, c) as a position) and the
+// parked cell of each cycle, in the order the cycles are worked. Cells that
+// no listed cycle reaches stay fixed and are not written.
+ShiftPattern PatternFromRule(const std::vector<int>& parked,
+                             const std::function<int(int r, int c)>& source);
+
+// The cycle that moves every value of a path one place toward its end, the
+// last value to the start (the last cell is parked), and the one that moves
+// them one place toward its start.
+ShiftCycle PathForward(const std::vector<int>& path);
+ShiftCycle PathBackward(const std::vector<int>& path);
 
 // For a permutation given as source(p) for every position, the source table.
 std::array<int, 81> SourceTable(const ShiftPattern& pattern);

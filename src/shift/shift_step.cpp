@@ -6,20 +6,6 @@
 
 namespace lumidaro {
 
-void CreateShiftElements(MainWindow& w) {
-    Shift& s = w.shift;
-    ElementTree& t = w.tree;
-    t.addArray(s.lblIntervalA, Kind::Label, "lblIntervalA", 0, 12, t.window());
-    for (int i = 0; i <= 12; ++i) {
-        Element& e = s.lblIntervalA(i);
-        e.visible = false;
-        e.caption = i == 0 ? "1" : std::to_string(100 * i);
-    }
-    s.lblMemC = &t.add(Kind::Label, "lblMemC", *w.app.FraLum2);
-    s.lblMemC->backColor = 0xFFFFFF;
-    t.addArray(s.lblMemory, Kind::Label, "lblMemory", 0, 9, *w.app.Frame4);
-}
-
 ShiftCycle CycleFrom(int first, const std::function<int(int)>& source) {
     ShiftCycle cycle{first};
     for (int p = source(first); p != first; p = source(p)) {
@@ -28,6 +14,18 @@ ShiftCycle CycleFrom(int first, const std::function<int(int)>& source) {
     }
     return cycle;
 }
+
+ShiftPattern PatternFromRule(const std::vector<int>& parked,
+                             const std::function<int(int r, int c)>& source) {
+    ShiftPattern p;
+    const auto of = [&](int pos) { return source(QRow(pos), QCol(pos)); };
+    for (int first : parked) p.cycles.push_back(CycleFrom(first, of));
+    return p;
+}
+
+ShiftCycle PathForward(const std::vector<int>& path) { return ShiftCycle(path.rbegin(), path.rend()); }
+
+ShiftCycle PathBackward(const std::vector<int>& path) { return ShiftCycle(path.begin(), path.end()); }
 
 std::array<int, 81> SourceTable(const ShiftPattern& pattern) {
     std::array<int, 81> src{};
@@ -57,63 +55,51 @@ namespace {
 
 inline int BaseOf(int pos) { return 4 * pos + 1; }  // QuadrantBase of QPos
 
-// Writes one content into quadrant cell `base` and its three mirror images.
-inline void WriteGroup(const ElementArray& lum, int base, const std::string& caption,
-                       Colour back, Colour fore, bool captions) {
-    for (int k = 0; k < 4; ++k) {
-        Element& e = lum(base + k);
-        if (captions) e.caption = caption;
-        e.backColor = back;
-        e.foreColor = fore;
-    }
+inline void Copy(Element& to, const Element& from, bool captions) {
+    if (captions) to.caption = from.caption;
+    to.backColor = from.backColor;
+    to.foreColor = from.foreColor;
+}
+
+// Writes quadrant cell `base` from `from`, then its three mirror images from it.
+inline void WriteGroup(const ElementArray& lum, int base, const Element& from, bool captions) {
+    Element& q = lum(base);
+    Copy(q, from, captions);
+    for (int k = 1; k <= 3; ++k) Copy(lum(base + k), q, captions);
+}
+
+// Moves one cycle of n quadrant groups one place: baseAt(j) is the group of
+// the cycle's j-th cell; the first is parked in `mem`, each takes the content
+// of the next, and the last takes the parked content.
+template <class BaseAt>
+inline void MoveCycle(const ElementArray& lum, std::size_t n, BaseAt baseAt, Element& mem,
+                      bool captions) {
+    Copy(mem, lum(baseAt(0)), captions);
+    for (std::size_t j = 0; j + 1 < n; ++j) WriteGroup(lum, baseAt(j), lum(baseAt(j + 1)), captions);
+    WriteGroup(lum, baseAt(n - 1), mem, captions);
 }
 
 void StepCells(MainWindow& w, const ShiftPattern& pattern) {
     const ElementArray& lum = w.board.lblLum;
     Element& mem = *w.shift.lblMemC;
     const bool captions = ShowNumbers(w);
-    for (const ShiftCycle& cycle : pattern.cycles) {
-        const Element& first = lum(BaseOf(cycle.front()));
-        if (captions) mem.caption = first.caption;
-        mem.backColor = first.backColor;
-        mem.foreColor = first.foreColor;
-        for (std::size_t j = 0; j + 1 < cycle.size(); ++j) {
-            const Element& src = lum(BaseOf(cycle[j + 1]));
-            WriteGroup(lum, BaseOf(cycle[j]), src.caption, src.backColor, src.foreColor, captions);
-        }
-        WriteGroup(lum, BaseOf(cycle.back()), mem.caption, mem.backColor, mem.foreColor, captions);
-    }
+    for (const ShiftCycle& cycle : pattern.cycles)
+        MoveCycle(lum, cycle.size(), [&](std::size_t j) { return BaseOf(cycle[j]); }, mem, captions);
 }
 
+// A block cycle is nine cell cycles side by side, one for each block cell
+// (dr, dc), each parked in its own lblMemory(3dr + dc + 1); captions always move.
 void StepBlocks(MainWindow& w, const ShiftPattern& pattern) {
     const ElementArray& lum = w.board.lblLum;
-    const ElementArray& mem = w.shift.lblMemory;
-    auto cellBase = [](int block, int dr, int dc) {
-        return BaseOf(QPos(3 * (block / 3) + 1 + dr, 3 * (block % 3) + 1 + dc));
-    };
-    for (const ShiftCycle& cycle : pattern.cycles) {
+    for (const ShiftCycle& cycle : pattern.cycles)
         for (int dr = 0; dr < 3; ++dr)
             for (int dc = 0; dc < 3; ++dc) {
-                const Element& src = lum(cellBase(cycle.front(), dr, dc));
-                Element& m = mem(3 * dr + dc + 1);
-                m.caption = src.caption;
-                m.backColor = src.backColor;
-                m.foreColor = src.foreColor;
+                const auto baseAt = [&](std::size_t j) {
+                    const int block = cycle[j];
+                    return BaseOf(QPos(3 * (block / 3) + 1 + dr, 3 * (block % 3) + 1 + dc));
+                };
+                MoveCycle(lum, cycle.size(), baseAt, w.shift.lblMemory(3 * dr + dc + 1), true);
             }
-        for (std::size_t j = 0; j + 1 < cycle.size(); ++j)
-            for (int dr = 0; dr < 3; ++dr)
-                for (int dc = 0; dc < 3; ++dc) {
-                    const Element& src = lum(cellBase(cycle[j + 1], dr, dc));
-                    WriteGroup(lum, cellBase(cycle[j], dr, dc), src.caption, src.backColor,
-                               src.foreColor, true);
-                }
-        for (int dr = 0; dr < 3; ++dr)
-            for (int dc = 0; dc < 3; ++dc) {
-                const Element& m = mem(3 * dr + dc + 1);
-                WriteGroup(lum, cellBase(cycle.back(), dr, dc), m.caption, m.backColor,
-                           m.foreColor, true);
-            }
-    }
 }
 
 }  // namespace

@@ -97,9 +97,17 @@ public:
 
     // Checked access: an index outside the array is a programming error, never
     // a value read from a file (those are checked where they are read).
-    Element& operator()(int i) const;
+    // Inline, with the throw kept out of line: the animation steps index
+    // hundreds of cells per tick.
+    Element& operator()(int i) const {
+        if (!contains(i)) [[unlikely]]
+            throwOutOfRange(i);
+        return *items_[static_cast<std::size_t>(i - lo_)];
+    }
 
 private:
+    [[noreturn]] void throwOutOfRange(int i) const;
+
     friend class ElementTree;
     std::string name_;
     int lo_ = 0, hi_ = -1;
