@@ -1,5 +1,6 @@
 // Timer A: the mode code, its selection by the pattern buttons and the
 // direction key, the mode's name and interval, and the tick's dispatch.
+#include "app/screen_fit.h"
 #include "shift_pattern_checks.h"
 #include "window_fixture.h"
 
@@ -220,6 +221,34 @@ TEST_F(ShiftTimerTest, RunningTimerStepsOncePerIntervalAndTakesANewIntervalAtOnc
     EXPECT_EQ(positionAt(QPos(2, 1)), QPos(2, 1));
     scheduler.advanceBy(1);
     EXPECT_EQ(positionAt(QPos(2, 1)), QPos(1, 1));
+}
+
+TEST_F(ShiftTimerTest, TheSelectionKeysAreScaledWithTheLayoutAndTheStateIsNot) {
+    platform.width = 19200;  // width factor 1.25, height 0.9375, font 1.2
+    platform.height = 10800;
+    ScaleMainFormToScreen(w);
+    struct Fitted {
+        const Element& e;
+        float left, top, width, height;
+    };
+    const Fitted fitted[] = {
+        {s.lblSposta(1), 131.25f, 773.4375f, 318.75f, 239.0625f},
+        {s.lblSposta(12), 1993.75f, 1082.8125f, 318.75f, 239.0625f},
+        {s.lblSposta(24), 6956.25f, 6932.8125f, 318.75f, 239.0625f},  // hidden, scaled all the same
+        {*s.lblOraria, 2100, 1476.5625f, 600, 239.0625f},
+        {s.lblMode(1), 150, 393.75f, 2418.75f, 239.0625f},
+        {w.app.lblScritteVarie(2), 131.25f, 112.5f, 2418.75f, 239.0625f},
+    };
+    for (const Fitted& f : fitted) {
+        SCOPED_TRACE(f.e.name + "(" + std::to_string(f.e.index) + ")");
+        EXPECT_FLOAT_EQ(f.e.left, f.left);
+        EXPECT_FLOAT_EQ(f.e.top, f.top);
+        EXPECT_FLOAT_EQ(f.e.width, f.width);
+        EXPECT_FLOAT_EQ(f.e.height, f.height);
+        EXPECT_FLOAT_EQ(f.e.fontSize, 8.25f * 1.2f);
+    }
+    EXPECT_FLOAT_EQ(s.lblSomma->fontSize, 8.25f);
+    EXPECT_FLOAT_EQ(s.lblIntervalA(1).fontSize, 8.25f);
 }
 
 }  // namespace
