@@ -80,6 +80,17 @@ void ShiftZigZagHa3Out(MainWindow& w);
 void ShiftZigZagVa3In(MainWindow& w);
 void ShiftZigZagVa3Out(MainWindow& w);
 
+// Further patterns that no mode code selects; they can be called like the
+// selectable ones.
+void ShiftThreeStrandZigZagIn(MainWindow& w);
+void ShiftThreeStrandZigZagOut(MainWindow& w);
+void ShiftSpiralOut(MainWindow& w);
+void ShiftWeave(MainWindow& w);
+void ShiftRingsAlternating(MainWindow& w);
+void ShiftDiagonalBands(MainWindow& w);
+void ShiftBlockBands(MainWindow& w);
+void ShiftStarRays(MainWindow& w);
+
 // A quadrant position (r, c), r, c = 1..9, as the number 9(r - 1) + (c - 1).
 inline constexpr int QPos(int r, int c) { return 9 * (r - 1) + (c - 1); }
 inline constexpr int QRow(int pos) { return pos / 9 + 1; }

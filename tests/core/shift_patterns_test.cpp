@@ -100,6 +100,23 @@ const std::vector<int> kColumnPath = {
     93,  57,  21,  25,  61,  97,  133, 169, 205, 241, 277, 313, 317, 281, 245, 209, 173,
     137, 101, 65,  29,  33,  69,  105, 141, 177, 213, 249, 285, 321};
 
+// The three strands, as CellIndex, from their start in column 1.
+const std::vector<std::vector<int>> kStrands = {
+    {1,   5,   9,   13,  17,  21,  25,  29,  33,  69,  105, 141, 177, 213,
+     209, 205, 201, 197, 193, 189, 225, 229, 233, 237, 241, 245, 249},
+    {37,  41,  45,  49,  53,  57,  61,  65,  101, 137, 173, 169, 165, 161,
+     157, 153, 149, 185, 221, 257, 261, 265, 269, 273, 277, 281, 285},
+    {73,  77,  81,  85,  89,  93,  97,  133, 129, 125, 121, 117, 113, 109,
+     145, 181, 217, 253, 289, 293, 297, 301, 305, 309, 313, 317, 321},
+};
+
+// The spiral, places 0 to 80.
+const std::vector<int> kSpiral = {
+    55, 54, 64, 65, 66, 56, 46, 45, 44, 43, 53, 63, 73, 74, 75, 76, 77, 67, 57, 47, 37,
+    36, 35, 34, 33, 32, 42, 52, 62, 72, 82, 83, 84, 85, 86, 87, 88, 78, 68, 58, 48, 38,
+    28, 27, 26, 25, 24, 23, 22, 21, 31, 41, 51, 61, 71, 81, 91, 92, 93, 94, 95, 96, 97,
+    98, 99, 89, 79, 69, 59, 49, 39, 29, 19, 18, 17, 16, 15, 14, 13, 12, 11};
+
 struct PatternCase {
     const char* name;
     StepFn step;
@@ -189,6 +206,50 @@ std::vector<PatternCase> AllPatterns() {
          "ShiftZigZagVa3Out"},
         {"ShiftZigZagVa3Out", ShiftZigZagVa3Out, BlockCycles({11, 77, 47, 17, 14, 44, 74, 71, 41}), 9, -1, kTop,
          "ShiftZigZagVa3In"},
+        // The patterns that no mode code selects.
+        {"ShiftThreeStrandZigZagIn", ShiftThreeStrandZigZagIn, Paths(kStrands, FromBase, true), 27, Rc(79), -1,
+         "ShiftThreeStrandZigZagOut"},
+        {"ShiftThreeStrandZigZagOut", ShiftThreeStrandZigZagOut, Paths(kStrands, FromBase, false), 27, Rc(31), -1,
+         "ShiftThreeStrandZigZagIn"},
+        {"ShiftSpiralOut", ShiftSpiralOut, Paths({kSpiral}, Rc, true), 81, Rc(11)},
+        {"ShiftWeave", ShiftWeave,
+         Cycles({{11, 19, 17, 15, 13}, {31, 39, 37, 35, 33}, {51, 59, 57, 55, 53}, {71, 79, 77, 75, 73},
+                 {91, 99, 97, 95, 93}, {22, 28, 26, 24}, {42, 48, 46, 44}, {62, 68, 66, 64}, {82, 88, 86, 84},
+                 {12, 32, 52, 72, 92}, {14, 34, 54, 74, 94}, {16, 36, 56, 76, 96}, {18, 38, 58, 78, 98},
+                 {21, 41, 61, 81}, {23, 43, 63, 83}, {25, 45, 65, 85}, {27, 47, 67, 87}, {29, 49, 69, 89}}),
+         20, Rc(89)},
+        {"ShiftRingsAlternating", ShiftRingsAlternating,
+         Cycles({{11, 21, 31, 41, 51, 61, 71, 81, 91, 92, 93, 94, 95, 96, 97, 98,
+                  99, 89, 79, 69, 59, 49, 39, 29, 19, 18, 17, 16, 15, 14, 13, 12},
+                 {22, 23, 24, 25, 26, 27, 28, 38, 48, 58, 68, 78, 88, 87, 86, 85, 84, 83, 82, 72, 62, 52, 42, 32},
+                 {33, 43, 53, 63, 73, 74, 75, 76, 77, 67, 57, 47, 37, 36, 35, 34},
+                 {44, 45, 46, 56, 66, 65, 64, 54}}),
+         96, Rc(46)},
+        {"ShiftDiagonalBands", ShiftDiagonalBands,
+         Cycles({{11, 99, 88, 77, 66, 55, 44, 33, 22}, {12, 91, 89, 78, 67, 56, 45, 34, 23},
+                 {13, 92, 81, 79, 68, 57, 46, 35, 24}, {14, 25, 36, 47, 58, 69, 71, 82, 93},
+                 {15, 26, 37, 48, 59, 61, 72, 83, 94}, {16, 27, 38, 49, 51, 62, 73, 84, 95},
+                 {17, 28, 39, 41, 52, 63, 74, 85, 96}, {18, 97, 86, 75, 64, 53, 42, 31, 29},
+                 {19, 98, 87, 76, 65, 54, 43, 32, 21}}),
+         9, Rc(19)},
+        {"ShiftBlockBands", ShiftBlockBands,
+         Cycles({{11, 19, 18, 17, 13, 12}, {21, 29, 28, 27, 23, 22}, {31, 39, 38, 37, 33, 32}, {44, 46, 45},
+                 {54, 56, 55}, {64, 66, 65}, {71, 79, 78, 77, 73, 72}, {81, 89, 88, 87, 83, 82},
+                 {91, 99, 98, 97, 93, 92}, {94, 14, 24, 34, 74, 84}, {95, 15, 25, 35, 75, 85},
+                 {96, 16, 26, 36, 76, 86}, {61, 41, 51}, {62, 42, 52}, {63, 43, 53}, {67, 47, 57},
+                 {68, 48, 58}, {69, 49, 59}}),
+         6, Rc(69)},
+        {"ShiftStarRays", ShiftStarRays,
+         Table({{{44, 12, 23, 24, 25, 26, 27, 18, 46},
+                 {21, 11, 13, 34, 35, 36, 17, 19, 29},
+                 {32, 31, 22, 14, 45, 16, 28, 39, 38},
+                 {42, 43, 41, 33, 15, 37, 49, 47, 48},
+                 {52, 53, 54, 51, 55, 59, 56, 57, 58},
+                 {62, 63, 61, 73, 95, 77, 69, 67, 68},
+                 {72, 71, 82, 94, 65, 96, 88, 79, 78},
+                 {81, 91, 93, 74, 75, 76, 97, 99, 89},
+                 {64, 92, 83, 84, 85, 86, 87, 98, 66}}}),
+         12, Rc(69)},
     };
 }
 
@@ -342,6 +403,82 @@ const MarkCase kMarks[] = {
     {"ShiftZigZagHa3Out", 11, Then({77})},
     {"ShiftZigZagVa3In", 11, Then({41})},
     {"ShiftZigZagVa3Out", 11, Then({77})},
+    // Three strands
+    {"ShiftThreeStrandZigZagIn", 79, Then({11})},
+    {"ShiftThreeStrandZigZagIn", 89, Then({21})},
+    {"ShiftThreeStrandZigZagIn", 99, Then({31})},
+    {"ShiftThreeStrandZigZagIn", 19, Then({29})},
+    {"ShiftThreeStrandZigZagIn", 69, Then({68})},
+    {"ShiftThreeStrandZigZagIn", 63, Then({73})},
+    {"ShiftThreeStrandZigZagIn", 37, Then({47})},
+    {"ShiftThreeStrandZigZagIn", 47, Then({46})},
+    {"ShiftThreeStrandZigZagIn", 41, Then({51})},
+    {"ShiftThreeStrandZigZagIn", 28, Then({38})},
+    {"ShiftThreeStrandZigZagIn", 58, Then({57})},
+    {"ShiftThreeStrandZigZagIn", 52, Then({62})},
+    {"ShiftThreeStrandZigZagIn", 82, Then({83})},
+    {"ShiftThreeStrandZigZagIn", 91, Then({92})},
+    {"ShiftThreeStrandZigZagOut", 11, Then({79})},
+    {"ShiftThreeStrandZigZagOut", 21, Then({89})},
+    {"ShiftThreeStrandZigZagOut", 31, Then({99})},
+    {"ShiftThreeStrandZigZagOut", 29, Then({19})},
+    {"ShiftThreeStrandZigZagOut", 68, Then({69})},
+    {"ShiftThreeStrandZigZagOut", 73, Then({63})},
+    {"ShiftThreeStrandZigZagOut", 47, Then({37})},
+    {"ShiftThreeStrandZigZagOut", 51, Then({41})},
+    // Spiral
+    {"ShiftSpiralOut", 55, Then({54, 64, 65, 66, 56, 46, 45, 44, 43})},
+    {"ShiftSpiralOut", 55, {{80, 11}, {81, 55}}},
+    {"ShiftSpiralOut", 11, Then({55})},
+    {"ShiftSpiralOut", 44, Then({43})},
+    {"ShiftSpiralOut", 33, Then({32})},
+    {"ShiftSpiralOut", 22, Then({21})},
+    // Weave
+    {"ShiftWeave", 11, Then({19, 17, 15, 13, 11})},
+    {"ShiftWeave", 12, Then({32, 52, 72, 92, 12})},
+    {"ShiftWeave", 22, Then({28, 26, 24, 22})},
+    {"ShiftWeave", 21, Then({41, 61, 81, 21})},
+    // Rings
+    {"ShiftRingsAlternating", 11, {{1, 21}, {32, 11}}},
+    {"ShiftRingsAlternating", 19, Then({18})},
+    {"ShiftRingsAlternating", 22, {{1, 23}, {24, 22}, {32, 48}}},
+    {"ShiftRingsAlternating", 28, Then({38})},
+    {"ShiftRingsAlternating", 33, {{1, 43}, {16, 33}}},
+    {"ShiftRingsAlternating", 44, {{1, 45}, {8, 44}}},
+    {"ShiftRingsAlternating", 46, Then({56})},
+    {"ShiftRingsAlternating", 55, {{1, 55}, {7, 55}}},
+    // Diagonal bands
+    {"ShiftDiagonalBands", 11, Then({99})},
+    {"ShiftDiagonalBands", 12, Then({91})},
+    {"ShiftDiagonalBands", 18, Then({97})},
+    {"ShiftDiagonalBands", 19, Then({98})},
+    {"ShiftDiagonalBands", 21, Then({19})},
+    {"ShiftDiagonalBands", 49, Then({51})},
+    {"ShiftDiagonalBands", 69, Then({71})},
+    {"ShiftDiagonalBands", 93, Then({14})},
+    {"ShiftDiagonalBands", 38, Then({49})},
+    {"ShiftDiagonalBands", 13, Then({92})},
+    {"ShiftDiagonalBands", 14, Then({25})},
+    // Block bands
+    {"ShiftBlockBands", 11, Then({19, 18, 17, 13, 12, 11})},
+    {"ShiftBlockBands", 14, Then({24, 34, 74, 84, 94, 14})},
+    {"ShiftBlockBands", 41, Then({51, 61, 41})},
+    {"ShiftBlockBands", 44, Then({46, 45, 44})},
+    // Star rays
+    {"ShiftStarRays", 11, Then({22, 33, 44, 11})},
+    {"ShiftStarRays", 11, {{6, 33}}},
+    {"ShiftStarRays", 15, Then({45, 35, 25, 15})},
+    {"ShiftStarRays", 14, Then({34, 24, 14})},
+    {"ShiftStarRays", 13, Then({23, 13})},
+    {"ShiftStarRays", 12, {{1, 12}, {12, 12}}},
+    {"ShiftStarRays", 18, Then({18})},
+    {"ShiftStarRays", 21, Then({21})},
+    {"ShiftStarRays", 29, Then({29})},
+    {"ShiftStarRays", 55, Then({55})},
+    {"ShiftStarRays", 81, Then({81})},
+    {"ShiftStarRays", 89, Then({89})},
+    {"ShiftStarRays", 92, Then({92})},
+    {"ShiftStarRays", 98, Then({98})},
 };
 
 TEST_F(WindowTest, MarkedCellsTravelAsEachPatternSays) {
@@ -362,6 +499,44 @@ TEST_F(WindowTest, MarkedCellsTravelAsEachPatternSays) {
             const int b = 4 * Rc(cell) + 1;
             EXPECT_EQ(marked, (std::set<int>{b, b + 1, b + 2, b + 3}));
         }
+    }
+}
+
+// Partial periods: after `calls` steps exactly the cells that `back` names
+// hold their own values again.
+struct PartialPeriod {
+    const char* pattern;
+    int calls;
+    std::function<bool(int r, int c)> back;
+};
+
+int Ring(int r, int c) { return std::min(std::min(r, c), std::min(10 - r, 10 - c)); }
+// Star: rays (diagonal and axis), pairs and triples, by the cells' offsets from 55.
+bool StarRay(int r, int c) { return std::abs(r - 5) == std::abs(c - 5) || r == 5 || c == 5; }
+bool StarTriple(int r, int c) {
+    const int ar = std::abs(r - 5), ac = std::abs(c - 5);
+    return (ar > ac && ac == 1) || (ac > ar && ar == 1);
+}
+
+const PartialPeriod kPartialPeriods[] = {
+    {"ShiftWeave", 5, [](int r, int) { return r % 2 == 1; }},
+    {"ShiftWeave", 4, [](int r, int) { return r % 2 == 0; }},
+    {"ShiftRingsAlternating", 32, [](int r, int c) { return Ring(r, c) != 2; }},
+    {"ShiftBlockBands", 3, [](int r, int) { return r >= 4 && r <= 6; }},
+    {"ShiftStarRays", 4, [](int r, int c) { return !StarTriple(r, c); }},
+    {"ShiftStarRays", 6, [](int r, int c) { return !StarRay(r, c) || (r == 5 && c == 5); }},
+};
+
+TEST_F(WindowTest, PartOfAPatternComesBackBeforeTheWhole) {
+    const auto all = AllPatterns();
+    for (const PartialPeriod& pp : kPartialPeriods) {
+        SCOPED_TRACE(std::string(pp.pattern) + " after " + std::to_string(pp.calls) + " calls");
+        const StepFn step = CaseNamed(all, pp.pattern).step;
+        PaintPositions(w);
+        for (int k = 0; k < pp.calls; ++k) step(w);
+        for (int p = 0; p < 81; ++p)
+            EXPECT_EQ(PositionOfColour(w.board.lblLum(4 * p + 1).backColor) == p, pp.back(QRow(p), QCol(p)))
+                << "cell " << QRow(p) << QCol(p);
     }
 }
 
