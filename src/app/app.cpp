@@ -2,6 +2,8 @@
 
 #include "app/info_window.h"
 #include "app/main_window.h"
+#include "app/run_control.h"
+#include "app/speed.h"
 
 namespace lumidaro {
 
@@ -79,20 +81,127 @@ void CreateAppElements(MainWindow& w) {
         e.visible = true;
     }
 
-    t.addArray(a.lblVelo, Kind::Label, "lblVelo", 1, 3, a.FraPannello(0));
-    const char* speeds[4] = {"", "500", "1000", "80"};
-    for (int i = 1; i <= 3; ++i) {
-        Element& e = a.lblVelo(i);
-        e.caption = speeds[i];
-        e.backColor = ColourNormal;
+    // Engine headings in the left panel.
+    const Title headings[5] = {
+        {2, 105, 120, 1935, 255, "A -Timer Shift", 8.25f, Align::Left},
+        {1, 105, 2050, 1935, 255, "B - Timer Transform", 8.25f, Align::Left},
+        {5, 120, 4725, 1980, 255, "C - Timer Frame", 8.25f, Align::Left},
+        {3, 105, 6300, 1935, 255, "D - Timer Break", 8.25f, Align::Left},
+        {11, 105, 9270, 2040, 255, "E - Timer Sequencer", 8.25f, Align::Left},
+    };
+    for (const Title& ti : headings) {
+        Element& e = a.lblScritteVarie(ti.index);
+        t.reparent(e, a.FraPannello(0));
+        e.left = ti.left;
+        e.top = ti.top;
+        e.width = ti.width;
+        e.height = ti.height;
+        e.caption = ti.caption;
+        e.fontBold = true;
         e.foreColor = 0x000000;
-        e.alignment = Align::Centre;
-        e.borderStyle = 1;
-        e.width = 615;
-        e.height = 255;
+        e.visible = true;
     }
-    a.lblVelo(1).left = 720;
-    a.lblVelo(1).top = 1585;
+
+    Element& left = a.FraPannello(0);
+
+    // The speed rows of engines A, B and C: "-", display, "+", and the
+    // engine's switch in front of them.
+    t.addArray(a.lblMenoTmr, Kind::Label, "lblMenoTmr", 1, 3, left);
+    t.addArray(a.lblVelo, Kind::Label, "lblVelo", 1, 3, left);
+    t.addArray(a.lblPiùTmr, Kind::Label, "lblPiùTmr", 1, 3, left);
+    struct SpeedRow {
+        float keyTop, displayTop, displayWidth;
+        const char* speed;
+    };
+    const SpeedRow rows[4] = {{}, {1575, 1585, 615, "500"}, {4170, 4180, 615, "1000"}, {5835, 5865, 600, "80"}};
+    for (int r = 1; r <= 3; ++r) {
+        Element& v = a.lblVelo(r);
+        v.caption = rows[r].speed;
+        v.backColor = ColourNormal;
+        v.foreColor = 0x000000;
+        v.alignment = Align::Centre;
+        v.borderStyle = 1;
+        v.left = 720;
+        v.top = rows[r].displayTop;
+        v.width = rows[r].displayWidth;
+        v.height = 255;
+        Element* keys[2] = {&a.lblMenoTmr(r), &a.lblPiùTmr(r)};
+        for (Element* k : keys) {
+            k->caption = k == keys[0] ? "-" : "+";
+            k->backColor = ColourButtonFace;
+            k->foreColor = 0x000000;
+            k->alignment = Align::Centre;
+            k->borderStyle = 1;
+            k->fontSize = 9.75f;
+            k->fontBold = true;
+            k->left = k == keys[0] ? 480 : 1320;
+            k->top = rows[r].keyTop;
+            k->width = k->height = 255;
+        }
+        a.lblMenoTmr(r).onMouseDown = [&w, r](const MouseArgs&) { lblMenoTmr_MouseDown(w, r); };
+        a.lblMenoTmr(r).onMouseUp = [&w, r](const MouseArgs&) { lblMenoTmr_MouseUp(w, r); };
+        a.lblPiùTmr(r).onMouseDown = [&w, r](const MouseArgs&) { lblPiùTmr_MouseDown(w, r); };
+        a.lblPiùTmr(r).onMouseUp = [&w, r](const MouseArgs&) { lblPiùTmr_MouseUp(w, r); };
+    }
+    a.lblIndexTmr = &t.add(Kind::Label, "lblIndexTmr", form);
+    a.lblIndexTmr->caption = "2";
+    a.lblIndexTmr->visible = false;
+    a.TmrVeloMeno.onTick = [&w] { TmrVeloMeno_Timer(w); };
+    a.TmrVeloPiù.onTick = [&w] { TmrVeloPiù_Timer(w); };
+    a.TmrScorriMeno.onTick = [&w] { TmrScorriMeno_Timer(w); };
+    a.TmrScorriPiù.onTick = [&w] { TmrScorriPiù_Timer(w); };
+
+    // Engine switches: 1..3 in their speed rows, 4 beside the "Break" key,
+    // 5 in the sequencer's row, 0 in engine F's row of the right panel.
+    t.addArray(a.cmdOnOff, Kind::Button, "cmdOnOff", 0, 5, left);
+    t.reparent(a.cmdOnOff(0), a.FraPannello(1));
+    const float switchPlace[6][2] = {{210, 8085}, {105, 1575}, {105, 4170},
+                                     {105, 5835}, {105, 8715}, {105, 10080}};
+    for (int k = 0; k <= 5; ++k) {
+        Element& e = a.cmdOnOff(k);
+        e.backColor = k == 1 ? ColourRunning : ColourButtonFace;
+        e.left = switchPlace[k][0];
+        e.top = switchPlace[k][1];
+        e.width = e.height = 255;
+        e.onClick = [&w, k](const MouseArgs&) { cmdOnOff_Click(w, k); };
+    }
+
+    a.cmdGoTimer = &t.add(Kind::Button, "cmdGoTimer", left);
+    Element& go = *a.cmdGoTimer;
+    go.caption = "Go";
+    go.backColor = ColourButtonFace;
+    go.fontSize = 9.75f;
+    go.fontBold = true;
+    go.left = 840;
+    go.top = 10650;
+    go.width = 615;
+    go.height = 315;
+    go.onClick = [&w](const MouseArgs&) { cmdGoTimer_Click(w); };
+
+    a.lblHide = &t.add(Kind::Label, "lblHide", left);
+    Element& hide = *a.lblHide;
+    hide.caption = "Hide";
+    hide.backColor = ColourSelected;
+    hide.foreColor = 0x000000;
+    hide.alignment = Align::Centre;
+    hide.borderStyle = 1;
+    hide.left = 1560;
+    hide.top = 10680;
+    hide.width = 585;
+    hide.height = 255;
+    hide.onClick = [&w](const MouseArgs&) { lblHide_Click(w); };
+
+    a.Label3 = &t.add(Kind::Label, "Label3", form);
+    a.Label3->caption = "Mostra Lum2";
+    a.Label3->visible = false;
+    a.Label3->onClick = [&w](const MouseArgs&) { Label3_Click(w); };
+    a.Label7 = &t.add(Kind::Label, "Label7", form);
+    a.Label7->caption = "FraRandom";
+    a.Label7->visible = false;
+    a.Label7->onClick = [&w](const MouseArgs&) { Label7_Click(w); };
+
+    w.onFormClick = [&w] { Form_Click(w); };
+    w.onFormKeyDown = [&w] { Form_KeyDown(w); };
 
     a.lblDir = &t.add(Kind::Label, "lblDir", form);
     a.lblDir->visible = false;

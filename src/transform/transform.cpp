@@ -4,6 +4,50 @@
 
 namespace lumidaro {
 
-void CreateTransformElements(MainWindow&) {}
+void CreateTransformElements(MainWindow& w) {
+    Transform& x = w.transform;
+    ElementTree& t = w.tree;
+    Element& left = w.app.FraPannello(0);
+
+    t.addArray(x.FraTransf, Kind::Frame, "FraTransf", 1, 12, left);
+    for (int k = 1; k <= 12; ++k) {
+        Element& f = x.FraTransf(k);
+        f.backColor = 0xD7F7FD;
+        f.left = 105;
+        f.top = 3150;
+        f.width = 2040;
+        f.height = 855;
+        f.visible = k == 1;
+    }
+    x.FraTransf(3).backColor = 0xC0E0FF;
+
+    t.addArray(x.lblTransf, Kind::Label, "lblTransf", 0, 12, left);
+    const char* captions[13] = {"1", "1", "2", "3", "4", "5", "6", "6", "6", "3", "5", "11", "12"};
+    const float keyLefts[7] = {0, 105, 462, 819, 1176, 1533, 1890};
+    for (int k = 0; k <= 12; ++k) {
+        Element& e = x.lblTransf(k);
+        e.caption = captions[k];
+        e.backColor = ColourNormal;
+        e.foreColor = 0x000000;
+        e.alignment = Align::Centre;
+        e.borderStyle = 1;
+        e.width = e.height = 255;
+        if (k >= 1 && k <= 6) {
+            e.left = keyLefts[k];
+            e.top = 2730;
+        } else {
+            e.visible = false;
+        }
+        if (k >= 8) t.reparent(e, *w.app.FraLum2);
+    }
+    x.lblTransf(1).backColor = ColourSelected;
+
+    t.addArray(x.lblInterv, Kind::Label, "lblInterv", 1, 12, t.window());
+    const char* intervals[13] = {"", "1000", "200", "50", "100", "80", "200", "70", "100", "80", "80", "1000", "1000"};
+    for (int k = 1; k <= 12; ++k) {
+        x.lblInterv(k).caption = intervals[k];
+        x.lblInterv(k).visible = false;
+    }
+}
 
 }  // namespace lumidaro

@@ -11,6 +11,14 @@ struct MainWindow;
 struct Transform {
     explicit Transform(Scheduler& s) : TmrGoB(s, "TmrGoB", 100) {}
     Timer TmrGoB;
+
+    // (0) the current mode "1".."6" (hidden); (1..6) the mode keys; (7..12)
+    // select no mode.
+    ElementArray lblTransf;
+    // The interval in ms of each mode; 1..6 belong to the modes.
+    ElementArray lblInterv;
+    // The option frames of the modes, stacked in one place of the left panel.
+    ElementArray FraTransf;
 };
 
 void CreateTransformElements(MainWindow& w);
