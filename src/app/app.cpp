@@ -67,19 +67,18 @@ void CreateAppElements(MainWindow& w) {
         {8, 2625, 11025, 2775, 375, "Un clic sulla finestra: pannelli", 9.75f, Align::Left},
         {9, 8610, 11025, 4095, 375, "", 9.75f, Align::Right},
     };
-    for (const Title& ti : titles) {
+    auto placeText = [&](const Title& ti, Element& container, Colour colour) {
         Element& e = a.lblScritteVarie(ti.index);
-        e.left = ti.left;
-        e.top = ti.top;
-        e.width = ti.width;
-        e.height = ti.height;
+        if (e.parent != &container) t.reparent(e, container);
+        SetBounds(e, ti.left, ti.top, ti.width, ti.height);
         e.caption = ti.caption;
         e.fontSize = ti.size;
         e.fontBold = true;
         e.alignment = ti.align;
-        e.foreColor = 0xFFFFFF;
+        e.foreColor = colour;
         e.visible = true;
-    }
+    };
+    for (const Title& ti : titles) placeText(ti, form, 0xFFFFFF);
 
     // Engine headings in the left panel.
     const Title headings[5] = {
@@ -89,18 +88,7 @@ void CreateAppElements(MainWindow& w) {
         {3, 105, 6300, 1935, 255, "D - Timer Break", 8.25f, Align::Left},
         {11, 105, 9270, 2040, 255, "E - Timer Sequencer", 8.25f, Align::Left},
     };
-    for (const Title& ti : headings) {
-        Element& e = a.lblScritteVarie(ti.index);
-        t.reparent(e, a.FraPannello(0));
-        e.left = ti.left;
-        e.top = ti.top;
-        e.width = ti.width;
-        e.height = ti.height;
-        e.caption = ti.caption;
-        e.fontBold = true;
-        e.foreColor = 0x000000;
-        e.visible = true;
-    }
+    for (const Title& ti : headings) placeText(ti, a.FraPannello(0), 0x000000);
 
     Element& left = a.FraPannello(0);
 
@@ -115,28 +103,15 @@ void CreateAppElements(MainWindow& w) {
     };
     const SpeedRow rows[4] = {{}, {1575, 1585, 615, "500"}, {4170, 4180, 615, "1000"}, {5835, 5865, 600, "80"}};
     for (int r = 1; r <= 3; ++r) {
-        Element& v = a.lblVelo(r);
-        v.caption = rows[r].speed;
-        v.backColor = ColourNormal;
-        v.foreColor = 0x000000;
-        v.alignment = Align::Centre;
-        v.borderStyle = 1;
-        v.left = 720;
-        v.top = rows[r].displayTop;
-        v.width = rows[r].displayWidth;
-        v.height = 255;
-        Element* keys[2] = {&a.lblMenoTmr(r), &a.lblPiùTmr(r)};
-        for (Element* k : keys) {
-            k->caption = k == keys[0] ? "-" : "+";
-            k->backColor = ColourButtonFace;
-            k->foreColor = 0x000000;
-            k->alignment = Align::Centre;
-            k->borderStyle = 1;
+        StyleKey(a.lblVelo(r), rows[r].speed, ColourNormal);
+        SetBounds(a.lblVelo(r), 720, rows[r].displayTop, rows[r].displayWidth, 255);
+        StyleKey(a.lblMenoTmr(r), "-", ColourButtonFace);
+        StyleKey(a.lblPiùTmr(r), "+", ColourButtonFace);
+        SetBounds(a.lblMenoTmr(r), 480, rows[r].keyTop, 255, 255);
+        SetBounds(a.lblPiùTmr(r), 1320, rows[r].keyTop, 255, 255);
+        for (Element* k : {&a.lblMenoTmr(r), &a.lblPiùTmr(r)}) {
             k->fontSize = 9.75f;
             k->fontBold = true;
-            k->left = k == keys[0] ? 480 : 1320;
-            k->top = rows[r].keyTop;
-            k->width = k->height = 255;
         }
         a.lblMenoTmr(r).onMouseDown = [&w, r](const MouseArgs&) { lblMenoTmr_MouseDown(w, r); };
         a.lblMenoTmr(r).onMouseUp = [&w, r](const MouseArgs&) { lblMenoTmr_MouseUp(w, r); };
@@ -160,9 +135,7 @@ void CreateAppElements(MainWindow& w) {
     for (int k = 0; k <= 5; ++k) {
         Element& e = a.cmdOnOff(k);
         e.backColor = k == 1 ? ColourRunning : ColourButtonFace;
-        e.left = switchPlace[k][0];
-        e.top = switchPlace[k][1];
-        e.width = e.height = 255;
+        SetBounds(e, switchPlace[k][0], switchPlace[k][1], 255, 255);
         e.onClick = [&w, k](const MouseArgs&) { cmdOnOff_Click(w, k); };
     }
 
@@ -172,23 +145,13 @@ void CreateAppElements(MainWindow& w) {
     go.backColor = ColourButtonFace;
     go.fontSize = 9.75f;
     go.fontBold = true;
-    go.left = 840;
-    go.top = 10650;
-    go.width = 615;
-    go.height = 315;
+    SetBounds(go, 840, 10650, 615, 315);
     go.onClick = [&w](const MouseArgs&) { cmdGoTimer_Click(w); };
 
     a.lblHide = &t.add(Kind::Label, "lblHide", left);
     Element& hide = *a.lblHide;
-    hide.caption = "Hide";
-    hide.backColor = ColourSelected;
-    hide.foreColor = 0x000000;
-    hide.alignment = Align::Centre;
-    hide.borderStyle = 1;
-    hide.left = 1560;
-    hide.top = 10680;
-    hide.width = 585;
-    hide.height = 255;
+    StyleKey(hide, "Hide", ColourSelected);
+    SetBounds(hide, 1560, 10680, 585, 255);
     hide.onClick = [&w](const MouseArgs&) { lblHide_Click(w); };
 
     a.Label3 = &t.add(Kind::Label, "Label3", form);

@@ -115,15 +115,12 @@ void StartRun(MainWindow& w) {
     else if (hide)
         table.left = PlaceLeft(fit, kTableLeftRunning);
 
-    TakeSpeedDisplay(w, 1, w.shift.TmrGoA);
-    TakeSpeedDisplay(w, 2, w.transform.TmrGoB);
-    TakeSpeedDisplay(w, 3, w.colour.TmrGoC);
+    for (int row = 1; row <= 3; ++row) TakeSpeedDisplay(w, row, EngineTimer(w, row));
 
     TakeBackSnapshot(w);
 
-    if (EngineOn(w, 1)) w.shift.TmrGoA.setEnabled(true);
-    if (EngineOn(w, 2)) w.transform.TmrGoB.setEnabled(true);
-    if (EngineOn(w, 3)) w.colour.TmrGoC.setEnabled(true);
+    for (int k = 1; k <= 3; ++k)
+        if (EngineOn(w, k)) EngineTimer(w, k).setEnabled(true);
 
     SetColourTimerInterval(w);
     if (EngineOn(w, 0)) w.colour.TmrGoD.setEnabled(true);
@@ -179,48 +176,19 @@ void StopRun(MainWindow& w) {
 
 // The switch's engine joins a running animation.
 void SwitchOn(MainWindow& w, int k) {
-    switch (k) {
-        case 0:
-            SetColourTimerInterval(w);
-            w.colour.TmrGoD.setEnabled(true);
-            break;
-        case 1:
-            TakeSpeedDisplay(w, 1, w.shift.TmrGoA);
-            w.shift.TmrGoA.setEnabled(true);
-            break;
-        case 2:
-            TakeSpeedDisplay(w, 2, w.transform.TmrGoB);
-            w.transform.TmrGoB.setEnabled(true);
-            break;
-        case 3:
-            TakeSpeedDisplay(w, 3, w.colour.TmrGoC);
-            w.colour.TmrGoC.setEnabled(true);
-            break;
-        case 4:
-            ArmAutoBreakTimer(w);
-            w.breaks.TmrBrk.setEnabled(true);
-            break;
-        case 5:
-            // Timer A runs whatever its own switch shows, until the
-            // sequencer's first tick decides engine A.
-            w.sequencer.TmrSequencer.setEnabled(true);
-            w.shift.TmrGoA.setEnabled(true);
-            break;
-    }
+    Timer& clock = EngineTimer(w, k);
+    if (k >= 1 && k <= 3) TakeSpeedDisplay(w, k, clock);
+    if (k == 0) SetColourTimerInterval(w);
+    if (k == 4) ArmAutoBreakTimer(w);
+    clock.setEnabled(true);
+    // Timer A runs whatever its own switch shows, until the sequencer's
+    // first tick decides engine A.
+    if (k == 5) w.shift.TmrGoA.setEnabled(true);
 }
 
 void SwitchOff(MainWindow& w, int k) {
-    switch (k) {
-        case 0: w.colour.TmrGoD.setEnabled(false); break;
-        case 1: w.shift.TmrGoA.setEnabled(false); break;
-        case 2: w.transform.TmrGoB.setEnabled(false); break;
-        case 3: w.colour.TmrGoC.setEnabled(false); break;
-        case 4: w.breaks.TmrBrk.setEnabled(false); break;
-        case 5:
-            w.sequencer.TmrSequencer.setEnabled(false);
-            RewindStepPointer(w);
-            break;
-    }
+    EngineTimer(w, k).setEnabled(false);
+    if (k == 5) RewindStepPointer(w);
 }
 
 void ShowPanelsAndStop(MainWindow& w) {
@@ -257,6 +225,17 @@ void DrawRandomInterval(MainWindow& w, const Element& base, const Element& sprea
     drawn.caption = candidates(r).caption;
     int ms;
     if (IntervalFromCaption(candidates(r).caption, ms)) timer.setInterval(ms);
+}
+
+Timer& EngineTimer(MainWindow& w, int k) {
+    switch (k) {
+        case 0: return w.colour.TmrGoD;
+        case 1: return w.shift.TmrGoA;
+        case 2: return w.transform.TmrGoB;
+        case 3: return w.colour.TmrGoC;
+        case 4: return w.breaks.TmrBrk;
+        default: return w.sequencer.TmrSequencer;
+    }
 }
 
 bool AnimationRunning(const MainWindow& w) { return w.app.cmdGoTimer->backColor == ColourRunning; }

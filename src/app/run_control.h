@@ -33,6 +33,10 @@ void Label7_Click(MainWindow& w);
 // True while the Go button shows the animation as running.
 bool AnimationRunning(const MainWindow& w);
 
+// The clock of engine switch k: 0 TmrGoD, 1 TmrGoA, 2 TmrGoB, 3 TmrGoC,
+// 4 TmrBrk, 5 TmrSequencer. The speed rows 1..3 use the same numbers.
+Timer& EngineTimer(MainWindow& w, int k);
+
 // True while engine switch k is on.
 bool EngineOn(const MainWindow& w, int k);
 

@@ -21,12 +21,6 @@ struct KeyKind {
 KeyKind Minus(MainWindow& w) { return {w.app.lblMenoTmr, w.app.TmrVeloMeno, w.app.TmrScorriMeno}; }
 KeyKind Plus(MainWindow& w) { return {w.app.lblPiùTmr, w.app.TmrVeloPiù, w.app.TmrScorriPiù}; }
 
-Timer& RowTimer(MainWindow& w, int row) {
-    if (row == 1) return w.shift.TmrGoA;
-    if (row == 2) return w.transform.TmrGoB;
-    return w.colour.TmrGoC;
-}
-
 // The row in lblIndexTmr, 0 when it names none.
 int HeldRow(const MainWindow& w) {
     const std::string& r = w.app.lblIndexTmr->caption;
@@ -70,7 +64,7 @@ void Release(MainWindow& w, const KeyKind& kind) {
     const int row = HeldRow(w);
     if (row != 0) {
         int ms;
-        if (IntervalFromCaption(a.lblVelo(row).caption, ms)) RowTimer(w, row).setInterval(ms);
+        if (IntervalFromCaption(a.lblVelo(row).caption, ms)) EngineTimer(w, row).setInterval(ms);
     }
     if (row == 1) {
         // The speed belongs to the current shift pattern, or to all twelve
@@ -89,8 +83,8 @@ void Release(MainWindow& w, const KeyKind& kind) {
     if (w.transform.TmrGoB.enabled()) {
         for (int r = 1; r <= 3; ++r)
             if (EngineOn(w, r)) {
-                RowTimer(w, r).setEnabled(false);
-                RowTimer(w, r).setEnabled(true);
+                EngineTimer(w, r).setEnabled(false);
+                EngineTimer(w, r).setEnabled(true);
             }
     }
 
@@ -134,7 +128,7 @@ void TmrVeloMeno_Timer(MainWindow& w) {
     const int next = SpeedStepDown(v);
     w.app.lblVelo(row).caption = std::to_string(next);
     // The engine follows the display while "-" is held.
-    if (next >= 0) RowTimer(w, row).setInterval(next);
+    if (next >= 0) EngineTimer(w, row).setInterval(next);
 }
 
 void TmrVeloPiù_Timer(MainWindow& w) {

@@ -41,13 +41,10 @@ const Place kModePlaces[] = {
     {24, 1335, 8340, 360, ""},
 };
 
-void Key(Element& e, const char* caption) {
-    e.caption = caption;
-    e.backColor = ColourButtonFace;
-    e.foreColor = 0x000000;
-    e.borderStyle = 1;
+void StepKey(Element& e, const char* caption, float left) {
+    StyleKey(e, caption, ColourButtonFace);
+    SetBounds(e, left, 8340, 255, 255);
     e.fontBold = true;
-    e.width = e.height = 255;
 }
 
 }  // namespace
@@ -58,26 +55,20 @@ void CreateBreaksElements(MainWindow& w) {
     Element& left = w.app.FraPannello(0);
 
     t.addArray(b.lblBreakMode, Kind::Label, "lblBreakMode", 0, 26, left);
+    const float selectorLefts[6] = {105, 465, 825, 1185, 1545, 1905};
     for (int i = 0; i <= 26; ++i) {
         Element& e = b.lblBreakMode(i);
-        e.caption = kModes[i].caption;
-        e.backColor = kModes[i].colour;
-        e.foreColor = 0x000000;
+        StyleKey(e, kModes[i].caption, kModes[i].colour);
         e.visible = kModes[i].shown;
-        e.alignment = Align::Centre;
-        e.borderStyle = 1;
         e.width = e.height = 255;
-    }
-    const float selectorLefts[6] = {105, 465, 825, 1185, 1545, 1905};
-    for (int n = 1; n <= 12; ++n) {
-        b.lblBreakMode(n).left = selectorLefts[(n - 1) % 6];
-        b.lblBreakMode(n).top = n <= 6 ? 6900 : 7245;
+        if (i >= 1 && i <= 12) {
+            e.left = selectorLefts[(i - 1) % 6];
+            e.top = i <= 6 ? 6900 : 7245;
+        }
     }
     for (const Place& p : kModePlaces) {
         Element& e = b.lblBreakMode(p.index);
-        e.left = p.left;
-        e.top = p.top;
-        e.width = p.width;
+        SetBounds(e, p.left, p.top, p.width, 255);
         e.toolTip = p.toolTip;
     }
     for (int i : {16, 20}) {
@@ -97,30 +88,14 @@ void CreateBreaksElements(MainWindow& w) {
     b.lblSpiaBreak->visible = false;
 
     t.addArray(b.lblBrk, Kind::Label, "lblBrk", 0, 5, left);
-    Element& base = b.lblBrk(0);
-    base.caption = "3000";
-    base.transparent = true;
-    base.foreColor = 0x000000;
-    base.alignment = Align::Centre;
-    base.left = 315;
-    base.top = 8370;
-    base.width = 720;
-    base.height = 255;
-    Key(b.lblBrk(1), "-");
-    Key(b.lblBrk(2), "+");
-    b.lblBrk(1).left = 105;
-    b.lblBrk(2).left = 990;
-    b.lblBrk(1).top = b.lblBrk(2).top = 8340;
-    Element& spread = b.lblBrk(3);
-    spread.caption = "2";
-    spread.backColor = ColourNormal;
-    spread.foreColor = 0x000000;
-    spread.borderStyle = 1;
-    spread.left = 1785;
-    spread.top = 8340;
-    spread.width = 360;
-    spread.height = 255;
-    for (int i : {1, 2, 3}) b.lblBrk(i).alignment = Align::Centre;
+    StyleKey(b.lblBrk(0), "3000", ColourNormal);
+    b.lblBrk(0).borderStyle = 0;
+    b.lblBrk(0).transparent = true;
+    SetBounds(b.lblBrk(0), 315, 8370, 720, 255);
+    StepKey(b.lblBrk(1), "-", 105);
+    StepKey(b.lblBrk(2), "+", 990);
+    StyleKey(b.lblBrk(3), "2", ColourNormal);
+    SetBounds(b.lblBrk(3), 1785, 8340, 360, 255);
     b.lblBrk(4).caption = "1";
     b.lblBrk(4).visible = false;
     b.lblBrk(5).visible = false;

@@ -13,27 +13,17 @@ void CreateColourEngineElements(MainWindow& w) {
     const char* captions[7] = {"1000", "-", "+", "0", "+", "", "1000"};
     for (int i = 0; i <= 6; ++i) {
         Element& e = c.lblTmrRndCol(i);
-        e.caption = captions[i];
-        e.foreColor = 0x000000;
-        e.alignment = Align::Centre;
+        StyleKey(e, captions[i], i == 1 || i == 2 ? ColourButtonFace : ColourNormal);
         e.visible = i <= 2;
         e.width = e.height = 255;
     }
     Element& base = c.lblTmrRndCol(0);
+    base.borderStyle = 0;
     base.transparent = true;
-    base.left = 735;
-    base.top = 8100;
-    base.width = 765;
-    for (int i : {1, 2}) {
-        Element& key = c.lblTmrRndCol(i);
-        key.backColor = ColourButtonFace;
-        key.borderStyle = 1;
-        key.fontBold = true;
-        key.top = 8085;
-    }
-    c.lblTmrRndCol(1).left = 525;
-    c.lblTmrRndCol(2).left = 1470;
-    c.lblTmrRndCol(3).backColor = ColourNormal;
+    SetBounds(base, 735, 8100, 765, 255);
+    SetBounds(c.lblTmrRndCol(1), 525, 8085, 255, 255);
+    SetBounds(c.lblTmrRndCol(2), 1470, 8085, 255, 255);
+    c.lblTmrRndCol(1).fontBold = c.lblTmrRndCol(2).fontBold = true;
     c.lblTmrRndCol(3).toolTip = "Aggiunta secondi random";
     t.reparent(c.lblTmrRndCol(4), *w.app.FraLum2);
 

@@ -4,25 +4,6 @@
 
 namespace lumidaro {
 
-namespace {
-
-void Place(Element& e, float left, float top, float width, float height) {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-}
-
-void Key(Element& e, const std::string& caption, Colour colour) {
-    e.caption = caption;
-    e.backColor = colour;
-    e.foreColor = 0x000000;
-    e.borderStyle = 1;
-    e.alignment = Align::Centre;
-}
-
-}  // namespace
-
 void CreateMemoryElements(MainWindow& w) {
     Memory& m = w.memory;
     ElementTree& t = w.tree;
@@ -33,16 +14,16 @@ void CreateMemoryElements(MainWindow& w) {
     m.lblNomefile->caption = "Default";
     m.lblNomefile->transparent = true;
     m.lblNomefile->foreColor = 0x000000;
-    Place(*m.lblNomefile, 105, 8860, 2010, 300);
+    SetBounds(*m.lblNomefile, 105, 8860, 2010, 300);
 
     t.addArray(m.lblSave, Kind::Label, "lblSave", 0, 15, right);
     for (int d = 0; d <= 9; ++d) {
-        Key(m.lblSave(d), std::to_string(d), ColourNormal);
-        Place(m.lblSave(d), columns[d % 5], d < 5 ? 9555 : 9870, 330, 255);
+        StyleKey(m.lblSave(d), std::to_string(d), ColourNormal);
+        SetBounds(m.lblSave(d), columns[d % 5], d < 5 ? 9555 : 9870, 330, 255);
     }
     for (int p = 11; p <= 15; ++p) {
-        Key(m.lblSave(p), std::string(1, static_cast<char>('A' + p - 11)), ColourStored);
-        Place(m.lblSave(p), columns[p - 11], 9240, 330, 255);
+        StyleKey(m.lblSave(p), std::string(1, static_cast<char>('A' + p - 11)), ColourStored);
+        SetBounds(m.lblSave(p), columns[p - 11], 9240, 330, 255);
     }
     m.lblSave(10).caption = "9";
     m.lblSave(10).visible = false;
@@ -52,34 +33,34 @@ void CreateMemoryElements(MainWindow& w) {
     m.lblMemo(0).transparent = true;
     m.lblMemo(0).foreColor = 0x000000;
     m.lblMemo(0).alignment = Align::Centre;
-    Place(m.lblMemo(0), 420, 10315, 570, 255);
-    Key(m.lblMemo(1), "-", ColourButtonFace);
-    Key(m.lblMemo(2), "+", ColourButtonFace);
-    Place(m.lblMemo(1), 210, 10290, 255, 255);
-    Place(m.lblMemo(2), 945, 10290, 255, 255);
+    SetBounds(m.lblMemo(0), 420, 10315, 570, 255);
+    StyleKey(m.lblMemo(1), "-", ColourButtonFace);
+    StyleKey(m.lblMemo(2), "+", ColourButtonFace);
+    SetBounds(m.lblMemo(1), 210, 10290, 255, 255);
+    SetBounds(m.lblMemo(2), 945, 10290, 255, 255);
 
     m.lblSelez = &t.add(Kind::Label, "lblSelez", right);
     m.lblSelez->caption = "A";
     m.lblSelez->transparent = true;
     m.lblSelez->foreColor = 0x000000;
-    Place(*m.lblSelez, 1365, 10290, 750, 255);
+    SetBounds(*m.lblSelez, 1365, 10290, 750, 255);
 
     m.lblCanc = &t.add(Kind::Label, "lblCanc", right);
-    Key(*m.lblCanc, "Canc", ColourNormal);
-    Place(*m.lblCanc, 105, 10680, 615, 255);
+    StyleKey(*m.lblCanc, "Canc", ColourNormal);
+    SetBounds(*m.lblCanc, 105, 10680, 615, 255);
 
     t.addArray(m.lblComandiVari, Kind::Label, "lblComandiVari", 0, 2, right);
     const char* commands[3] = {"Load", "Save", "Esc"};
     for (int i = 0; i <= 2; ++i) {
-        Key(m.lblComandiVari(i), commands[i], ColourNormal);
-        Place(m.lblComandiVari(i), 105 + 705.0f * static_cast<float>(i), 10680, 615, 255);
+        StyleKey(m.lblComandiVari(i), commands[i], ColourNormal);
+        SetBounds(m.lblComandiVari(i), 105 + 705.0f * static_cast<float>(i), 10680, 615, 255);
     }
     m.lblComandiVari(0).visible = false;
 
     m.FraMemoria = &t.add(Kind::Frame, "FraMemoria", right);
     m.FraMemoria->backColor = ColourNormal;
     m.FraMemoria->visible = false;
-    Place(*m.FraMemoria, 105, 8505, 2040, 1695);
+    SetBounds(*m.FraMemoria, 105, 8505, 2040, 1695);
 }
 
 }  // namespace lumidaro

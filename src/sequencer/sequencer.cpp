@@ -30,16 +30,9 @@ const SeqDesign kSeqKeys[] = {
     {13, 1575, 9480, 510, "X", kWindowColour, ""},
 };
 
-void Cell(Element& e, float left, float top, float width, const char* caption, Colour colour) {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = 255;
-    e.caption = caption;
-    e.backColor = colour;
-    e.foreColor = 0x000000;
-    e.borderStyle = 1;
-    e.alignment = Align::Centre;
+void Cell(Element& e, float left, float top, float width, const std::string& caption, Colour colour) {
+    SetBounds(e, left, top, width, 255);
+    StyleKey(e, caption, colour);
 }
 
 }  // namespace
@@ -78,8 +71,7 @@ void CreateSequencerElements(MainWindow& w) {
     for (int i = 1; i <= 24; ++i) {
         const float top = 480.0f + 360.0f * static_cast<float>(i - 1);
         const Colour inSequence = i <= 4 ? ColourInSequence : ColourNormal;
-        const std::string number = std::to_string(i);
-        Cell(s.lblNOrdine(i), 120, top, 255, number.c_str(), ColourNormal);
+        Cell(s.lblNOrdine(i), 120, top, 255, std::to_string(i), ColourNormal);
         Cell(s.lblTmrA(i), 450, top, 615, i == 2 || i == 4 ? "OFF" : i == 3 ? "12-In" : "1-Out", inSequence);
         Cell(s.lblTmrB(i), i == 24 ? 1155 : 1140, top, 360, "1",
              i <= 4 ? ColourInSequence : i <= 12 ? ColourNormal : kWindowColour);

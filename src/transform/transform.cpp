@@ -13,10 +13,7 @@ void CreateTransformElements(MainWindow& w) {
     for (int k = 1; k <= 12; ++k) {
         Element& f = x.FraTransf(k);
         f.backColor = 0xD7F7FD;
-        f.left = 105;
-        f.top = 3150;
-        f.width = 2040;
-        f.height = 855;
+        SetBounds(f, 105, 3150, 2040, 855);
         f.visible = k == 1;
     }
     x.FraTransf(3).backColor = 0xC0E0FF;
@@ -26,15 +23,10 @@ void CreateTransformElements(MainWindow& w) {
     const float keyLefts[7] = {0, 105, 462, 819, 1176, 1533, 1890};
     for (int k = 0; k <= 12; ++k) {
         Element& e = x.lblTransf(k);
-        e.caption = captions[k];
-        e.backColor = ColourNormal;
-        e.foreColor = 0x000000;
-        e.alignment = Align::Centre;
-        e.borderStyle = 1;
+        StyleKey(e, captions[k], ColourNormal);
         e.width = e.height = 255;
         if (k >= 1 && k <= 6) {
-            e.left = keyLefts[k];
-            e.top = 2730;
+            SetBounds(e, keyLefts[k], 2730, 255, 255);
         } else {
             e.visible = false;
         }

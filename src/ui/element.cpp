@@ -81,6 +81,21 @@ Element* ElementTree::single(const std::string& name) const {
     return it == singles_.end() ? nullptr : it->second;
 }
 
+void SetBounds(Element& e, float left, float top, float width, float height) {
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+}
+
+void StyleKey(Element& e, const std::string& caption, Colour backColor) {
+    e.caption = caption;
+    e.backColor = backColor;
+    e.foreColor = 0x000000;
+    e.borderStyle = 1;
+    e.alignment = Align::Centre;
+}
+
 void absolutePosition(const Element& e, float& x, float& y) {
     x = 0;
     y = 0;

@@ -141,6 +141,13 @@ private:
     std::map<std::string, Element*> singles_;
 };
 
+// Places an element inside its container (twips).
+void SetBounds(Element& e, float left, float top, float width, float height);
+
+// The look of a panel key or display: the caption centred in black on the
+// given colour, with a single border.
+void StyleKey(Element& e, const std::string& caption, Colour backColor);
+
 // Absolute position of an element's top-left corner in twips, measured from
 // the window's client area.
 void absolutePosition(const Element& e, float& x, float& y);

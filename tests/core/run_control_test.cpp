@@ -57,6 +57,20 @@ struct Rig {
 
 class RunControlTest : public ::testing::Test, public Rig {};
 
+TEST_F(RunControlTest, EveryClockStartsDisabledAtItsDesignInterval) {
+    const std::pair<const char*, int> clocks[] = {
+        {"TmrGoA", 500},       {"TmrGoB", 100},      {"TmrGoC", 1000},        {"TmrBreak", 3000},
+        {"TmrBrk", 3000},      {"TmrAspetta", 0},    {"TmrSequencer", 2000},  {"TmrGoD", 0},
+        {"TmrVeloMeno", 70},   {"TmrVeloPiù", 70},   {"TmrScorriMeno", 70},   {"TmrScorriPiù", 70},
+    };
+    for (const auto& [name, interval] : clocks) {
+        const Timer* t = scheduler.find(name);
+        ASSERT_NE(t, nullptr) << name;
+        EXPECT_EQ(t->interval(), interval) << name;
+        EXPECT_FALSE(t->enabled()) << name;
+    }
+}
+
 // The run-control cases in virtual time: what is set up, what the user does,
 // which clocks are then enabled.
 TEST_F(RunControlTest, EngineClocksFollowGoAndTheSwitches) {
