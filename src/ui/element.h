@@ -86,6 +86,15 @@ struct Element {
     std::function<void(int keyAscii)> onKeyPress;
 
     bool isContainer() const { return kind == Kind::Window || kind == Kind::Frame; }
+
+    // Sets Left, Top, Width and Height at once (twips).
+    Element& place(float l, float t, float w, float h) {
+        left = l;
+        top = t;
+        width = w;
+        height = h;
+        return *this;
+    }
 };
 
 // A row or grid of elements sharing one name, indexed lo..hi.
