@@ -70,7 +70,7 @@ void CreateAppElements(MainWindow& w) {
     auto placeText = [&](const Title& ti, Element& container, Colour colour) {
         Element& e = a.lblScritteVarie(ti.index);
         if (e.parent != &container) t.reparent(e, container);
-        SetBounds(e, ti.left, ti.top, ti.width, ti.height);
+        e.place(ti.left, ti.top, ti.width, ti.height);
         e.caption = ti.caption;
         e.fontSize = ti.size;
         e.fontBold = true;
@@ -104,11 +104,11 @@ void CreateAppElements(MainWindow& w) {
     const SpeedRow rows[4] = {{}, {1575, 1585, 615, "500"}, {4170, 4180, 615, "1000"}, {5835, 5865, 600, "80"}};
     for (int r = 1; r <= 3; ++r) {
         StyleKey(a.lblVelo(r), rows[r].speed, ColourNormal);
-        SetBounds(a.lblVelo(r), 720, rows[r].displayTop, rows[r].displayWidth, 255);
+        a.lblVelo(r).place(720, rows[r].displayTop, rows[r].displayWidth, 255);
         StyleKey(a.lblMenoTmr(r), "-", ColourButtonFace);
         StyleKey(a.lblPiùTmr(r), "+", ColourButtonFace);
-        SetBounds(a.lblMenoTmr(r), 480, rows[r].keyTop, 255, 255);
-        SetBounds(a.lblPiùTmr(r), 1320, rows[r].keyTop, 255, 255);
+        a.lblMenoTmr(r).place(480, rows[r].keyTop, 255, 255);
+        a.lblPiùTmr(r).place(1320, rows[r].keyTop, 255, 255);
         for (Element* k : {&a.lblMenoTmr(r), &a.lblPiùTmr(r)}) {
             k->fontSize = 9.75f;
             k->fontBold = true;
@@ -135,7 +135,7 @@ void CreateAppElements(MainWindow& w) {
     for (int k = 0; k <= 5; ++k) {
         Element& e = a.cmdOnOff(k);
         e.backColor = k == 1 ? ColourRunning : ColourButtonFace;
-        SetBounds(e, switchPlace[k][0], switchPlace[k][1], 255, 255);
+        e.place(switchPlace[k][0], switchPlace[k][1], 255, 255);
         e.onClick = [&w, k](const MouseArgs&) { cmdOnOff_Click(w, k); };
     }
 
@@ -145,13 +145,13 @@ void CreateAppElements(MainWindow& w) {
     go.backColor = ColourButtonFace;
     go.fontSize = 9.75f;
     go.fontBold = true;
-    SetBounds(go, 840, 10650, 615, 315);
+    go.place(840, 10650, 615, 315);
     go.onClick = [&w](const MouseArgs&) { cmdGoTimer_Click(w); };
 
     a.lblHide = &t.add(Kind::Label, "lblHide", left);
     Element& hide = *a.lblHide;
     StyleKey(hide, "Hide", ColourSelected);
-    SetBounds(hide, 1560, 10680, 585, 255);
+    hide.place(1560, 10680, 585, 255);
     hide.onClick = [&w](const MouseArgs&) { lblHide_Click(w); };
 
     a.Label3 = &t.add(Kind::Label, "Label3", form);

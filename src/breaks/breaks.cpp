@@ -43,7 +43,7 @@ const Place kModePlaces[] = {
 
 void StepKey(Element& e, const char* caption, float left) {
     StyleKey(e, caption, ColourButtonFace);
-    SetBounds(e, left, 8340, 255, 255);
+    e.place(left, 8340, 255, 255);
     e.fontBold = true;
 }
 
@@ -68,7 +68,7 @@ void CreateBreaksElements(MainWindow& w) {
     }
     for (const Place& p : kModePlaces) {
         Element& e = b.lblBreakMode(p.index);
-        SetBounds(e, p.left, p.top, p.width, 255);
+        e.place(p.left, p.top, p.width, 255);
         e.toolTip = p.toolTip;
     }
     for (int i : {16, 20}) {
@@ -91,11 +91,11 @@ void CreateBreaksElements(MainWindow& w) {
     StyleKey(b.lblBrk(0), "3000", ColourNormal);
     b.lblBrk(0).borderStyle = 0;
     b.lblBrk(0).transparent = true;
-    SetBounds(b.lblBrk(0), 315, 8370, 720, 255);
+    b.lblBrk(0).place(315, 8370, 720, 255);
     StepKey(b.lblBrk(1), "-", 105);
     StepKey(b.lblBrk(2), "+", 990);
     StyleKey(b.lblBrk(3), "2", ColourNormal);
-    SetBounds(b.lblBrk(3), 1785, 8340, 360, 255);
+    b.lblBrk(3).place(1785, 8340, 360, 255);
     b.lblBrk(4).caption = "1";
     b.lblBrk(4).visible = false;
     b.lblBrk(5).visible = false;

@@ -20,9 +20,9 @@ void CreateColourEngineElements(MainWindow& w) {
     Element& base = c.lblTmrRndCol(0);
     base.borderStyle = 0;
     base.transparent = true;
-    SetBounds(base, 735, 8100, 765, 255);
-    SetBounds(c.lblTmrRndCol(1), 525, 8085, 255, 255);
-    SetBounds(c.lblTmrRndCol(2), 1470, 8085, 255, 255);
+    base.place(735, 8100, 765, 255);
+    c.lblTmrRndCol(1).place(525, 8085, 255, 255);
+    c.lblTmrRndCol(2).place(1470, 8085, 255, 255);
     c.lblTmrRndCol(1).fontBold = c.lblTmrRndCol(2).fontBold = true;
     c.lblTmrRndCol(3).toolTip = "Aggiunta secondi random";
     t.reparent(c.lblTmrRndCol(4), *w.app.FraLum2);

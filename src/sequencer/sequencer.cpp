@@ -31,7 +31,7 @@ const SeqDesign kSeqKeys[] = {
 };
 
 void Cell(Element& e, float left, float top, float width, const std::string& caption, Colour colour) {
-    SetBounds(e, left, top, width, 255);
+    e.place(left, top, width, 255);
     StyleKey(e, caption, colour);
 }
 

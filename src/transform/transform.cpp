@@ -13,7 +13,7 @@ void CreateTransformElements(MainWindow& w) {
     for (int k = 1; k <= 12; ++k) {
         Element& f = x.FraTransf(k);
         f.backColor = 0xD7F7FD;
-        SetBounds(f, 105, 3150, 2040, 855);
+        f.place(105, 3150, 2040, 855);
         f.visible = k == 1;
     }
     x.FraTransf(3).backColor = 0xC0E0FF;
@@ -26,7 +26,7 @@ void CreateTransformElements(MainWindow& w) {
         StyleKey(e, captions[k], ColourNormal);
         e.width = e.height = 255;
         if (k >= 1 && k <= 6) {
-            SetBounds(e, keyLefts[k], 2730, 255, 255);
+            e.place(keyLefts[k], 2730, 255, 255);
         } else {
             e.visible = false;
         }

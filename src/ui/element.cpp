@@ -79,13 +79,6 @@ Element* ElementTree::single(const std::string& name) const {
     return it == singles_.end() ? nullptr : it->second;
 }
 
-void SetBounds(Element& e, float left, float top, float width, float height) {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-}
-
 void StyleKey(Element& e, const std::string& caption, Colour backColor) {
     e.caption = caption;
     e.backColor = backColor;

@@ -161,9 +161,6 @@ private:
     std::map<std::string, Element*> singles_;
 };
 
-// Places an element inside its container (twips).
-void SetBounds(Element& e, float left, float top, float width, float height);
-
 // The look of a panel key or display: the caption centred in black on the
 // given colour, with a single border.
 void StyleKey(Element& e, const std::string& caption, Colour backColor);
