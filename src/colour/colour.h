@@ -12,6 +12,8 @@ struct ColourEngine {
     explicit ColourEngine(Scheduler& s) : TmrGoC(s, "TmrGoC", 1000), TmrGoD(s, "TmrGoD", 0) {}
     Timer TmrGoC;
     Timer TmrGoD;
+    // The keys of the colour-change panel; (0) "D", the selected value's key.
+    ElementArray lblCambioCol;
 };
 
 void CreateColourEngineElements(MainWindow& w);
