@@ -20,15 +20,8 @@ void CreateBackgroundElements(MainWindow& w) {
     const float lefts[3] = {827, 120, 1535};
     for (int i = 0; i <= 2; ++i) {
         Element& e = b.lblSelSfondo(i);
-        e.caption = captions[i];
-        e.left = lefts[i];
-        e.top = 6030;
-        e.width = 615;
-        e.height = 255;
-        e.borderStyle = 1;
-        e.alignment = Align::Centre;
-        e.backColor = i == 1 ? ColourSelected : ColourNormal;
-        e.foreColor = 0x000000;
+        PlaceKey(e, captions[i], lefts[i], 6030, 615, 255);
+        if (i == 1) e.backColor = ColourSelected;
         e.onClick = [&w, i](const MouseArgs&) { lblSelSfondo_Click(w, i); };
     }
     b.lblSelSfondo(3).caption = "1";

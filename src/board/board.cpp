@@ -71,6 +71,18 @@ void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string
     if (ShowNumbers(w)) cell.caption = number;
 }
 
+void PlaceKey(Element& e, const std::string& caption, float left, float top, float width, float height) {
+    e.caption = caption;
+    e.left = left;
+    e.top = top;
+    e.width = width;
+    e.height = height;
+    e.borderStyle = 1;
+    e.alignment = Align::Centre;
+    e.backColor = ColourNormal;
+    e.foreColor = 0x000000;
+}
+
 void RecolourCell(MainWindow& w, int k, Colour back, Colour fore) {
     Element& cell = w.board.lblLum(k);
     Element& model = w.board.lblLum2(k);

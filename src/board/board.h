@@ -87,6 +87,10 @@ void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string
 // their numbers alone.
 void RecolourCell(MainWindow& w, int k, Colour back, Colour fore);
 
+// Makes a label a panel key: its caption centred in a single border, black
+// on ColourNormal, at the given place in its container.
+void PlaceKey(Element& e, const std::string& caption, float left, float top, float width, float height);
+
 // Copies the colours of one element onto another.
 inline void CopyColours(Element& to, const Element& from) {
     to.backColor = from.backColor;

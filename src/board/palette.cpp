@@ -151,14 +151,7 @@ void CreateRenumberKeys(MainWindow& w) {
     const float lefts[7] = {6720, 7005, 7275, 7560, 7845, 8115, 8400};
     for (int k = 0; k <= 6; ++k) {
         Element& e = b.lblPiù(k);
-        e.caption = ">";
-        e.backColor = ColourNormal;
-        e.foreColor = 0x000000;
-        e.borderStyle = 1;
-        e.alignment = Align::Centre;
-        e.left = lefts[k];
-        e.top = 6405;
-        e.width = e.height = 255;
+        PlaceKey(e, ">", lefts[k], 6405, 255, 255);
         e.visible = false;
         e.onMouseDown = [&w, k](const MouseArgs&) { lblPiù_MouseDown(w, k); };
         e.onMouseUp = [&w, k](const MouseArgs&) { lblPiù_MouseUp(w, k); };

@@ -33,16 +33,8 @@ void CreateSnapshotElements(MainWindow& w) {
     Element& holder = *w.app.FraLum2;
 
     Element& back = t.add(Kind::Label, "lblBack", w.app.FraPannello(0));
-    back.caption = "Back";
+    PlaceKey(back, "Back", 120, 10680, 615, 255);
     back.toolTip = "Disegno precedente";
-    back.left = 120;
-    back.top = 10680;
-    back.width = 615;
-    back.height = 255;
-    back.borderStyle = 1;
-    back.alignment = Align::Centre;
-    back.backColor = ColourNormal;
-    back.foreColor = 0x000000;
     back.onMouseDown = [&w](const MouseArgs&) { lblBack_MouseDown(w); };
     back.onMouseUp = [&w](const MouseArgs&) { lblBack_MouseUp(w); };
     b.lblBack = &back;

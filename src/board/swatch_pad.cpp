@@ -35,14 +35,7 @@ void CreateSwatchPadElements(MainWindow& w) {
 
     b.lblSyncro = &t.add(Kind::Label, "lblSyncro", w.app.FraPannello(0));
     Element& sy = *b.lblSyncro;
-    sy.caption = "Sy";
-    sy.backColor = ColourNormal;
-    sy.foreColor = 0x000000;
-    sy.left = 1890;
-    sy.top = 985;
-    sy.width = sy.height = 255;
-    sy.alignment = Align::Centre;
-    sy.borderStyle = 1;
+    PlaceKey(sy, "Sy", 1890, 985, 255, 255);
     sy.onClick = [&w](const MouseArgs&) { lblSyncro_Click(w); };
 }
 

@@ -8,15 +8,8 @@ void CreateColourEngineElements(MainWindow& w) {
     ColourEngine& c = w.colour;
     w.tree.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 0, w.app.FraPannello(1));
     Element& d = c.lblCambioCol(0);
-    d.caption = "D";
+    PlaceKey(d, "D", 120, 6870, 255, 255);
     d.toolTip = "colore Disegno attivo";
-    d.left = 120;
-    d.top = 6870;
-    d.width = d.height = 255;
-    d.borderStyle = 1;
-    d.alignment = Align::Centre;
-    d.backColor = ColourNormal;
-    d.foreColor = 0x000000;
 }
 
 }  // namespace lumidaro

@@ -19,16 +19,8 @@ void CreateTransformElements(MainWindow& w) {
     }
 
     Element& frag = t.add(Kind::Label, "lblSquareOpz", tr.FraTransf(8));
-    frag.caption = "Frammenta";
+    PlaceKey(frag, "Frammenta", 120, 285, 1095, 255);
     frag.toolTip = "Frammenta quadrati";
-    frag.left = 120;
-    frag.top = 285;
-    frag.width = 1095;
-    frag.height = 255;
-    frag.borderStyle = 1;
-    frag.alignment = Align::Centre;
-    frag.backColor = ColourNormal;
-    frag.foreColor = 0x000000;
     frag.onClick = [&w](const MouseArgs&) { lblSquareOpz_Click(w); };
     tr.lblSquareOpz = &frag;
 }
