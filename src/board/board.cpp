@@ -99,14 +99,22 @@ void ResyncHiddenGrid(MainWindow& w) {
         value[k] = &b.lblValore(k);
         valueColour[k] = value[k]->backColor;
     }
+    Element* const* lum = b.lblLum.begin();    // index 0 first
+    Element* const* lum2 = b.lblLum2.begin();  // index 0 first
     for (int i = 1; i <= 441; ++i) {
-        const Element& cell = b.lblLum(i);
-        Element& model = b.lblLum2(i);
+        const Element& cell = *lum[i];
+        Element& model = *lum2[i];
         model.backColor = cell.backColor;
         model.foreColor = cell.foreColor;
         for (int k = 0; k <= 6; ++k) {
             if (valueColour[k] == cell.backColor) {
-                if (model.caption != value[k]->caption) model.caption = value[k]->caption;
+                // Assign only on a change: the numbers rarely change, and a
+                // first-character test skips the library compare.
+                const std::string& number = value[k]->caption;
+                const bool same = model.caption.size() == number.size() &&
+                                  (number.size() == 1 ? model.caption[0] == number[0]
+                                                      : model.caption == number);
+                if (!same) model.caption = number;
                 break;
             }
         }

@@ -5,10 +5,8 @@
 
 namespace lumidaro {
 
-Element& ElementArray::operator()(int i) const {
-    if (!contains(i))
-        throw std::out_of_range(name_ + "(" + std::to_string(i) + ") does not exist");
-    return *items_[static_cast<std::size_t>(i - lo_)];
+void ElementArray::outOfRange(int i) const {
+    throw std::out_of_range(name_ + "(" + std::to_string(i) + ") does not exist");
 }
 
 ElementTree::ElementTree(const std::string& windowName) {
