@@ -73,10 +73,7 @@ void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string
 
 void PlaceKey(Element& e, const std::string& caption, float left, float top, float width, float height) {
     e.caption = caption;
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    e.place(left, top, width, height);
     e.borderStyle = 1;
     e.alignment = Align::Centre;
     e.backColor = ColourNormal;

@@ -122,9 +122,7 @@ void CreatePalette(MainWindow& w) {
     ElementTree& t = w.tree;
     t.addArray(b.lblColore, Kind::Label, "lblColore", 0, 104, w.app.FraPannello(1));
     Element& spare = b.lblColore(0);
-    spare.left = 3120;
-    spare.top = 480;
-    spare.width = spare.height = 315;
+    spare.place(3120, 480, 315, 315);
     spare.backColor = 0xFFFFFF;
     spare.foreColor = 0xFFFFFF;
     spare.visible = false;
@@ -133,9 +131,8 @@ void CreatePalette(MainWindow& w) {
         const Entry& entry = kPalette[n - 1];
         const int row = (n - 1) / 8;  // 0..12
         const int m = (n - 1) % 8;    // place in the row, counted from the right
-        e.left = n <= 96 ? 1845.0f - 240.0f * static_cast<float>(m) : kGreyLeft[n - 97];
-        e.top = 480.0f + 240.0f * static_cast<float>(row);
-        e.width = e.height = 195;
+        e.place(n <= 96 ? 1845.0f - 240.0f * static_cast<float>(m) : kGreyLeft[n - 97],
+                480.0f + 240.0f * static_cast<float>(row), 195, 195);
         e.backColor = entry.colour;
         if (entry.number == kBlack) e.foreColor = 0x000000;
         if (entry.number == kWhite) e.foreColor = 0xFFFFFF;
@@ -161,10 +158,7 @@ void CreateRenumberKeys(MainWindow& w) {
 
     Element& c = t.add(Kind::Button, "Command1", t.window());
     c.caption = "Command1";
-    c.left = 11040;
-    c.top = 120;
-    c.width = 975;
-    c.height = 375;
+    c.place(11040, 120, 975, 375);
     c.visible = false;
     c.onClick = [&w](const MouseArgs&) { Command1_Click(w); };
     b.Command1 = &c;

@@ -22,9 +22,8 @@ void CreateSwatchPadElements(MainWindow& w) {
     for (int i = 0; i <= 24; ++i) {
         Element& e = b.lblTotali(i);
         e.caption = std::to_string(i);
-        e.left = 7140.0f + 360.0f * static_cast<float>(i % 5);
-        e.top = 7605.0f + 330.0f * static_cast<float>(i / 5);
-        e.width = e.height = 255;
+        e.place(7140.0f + 360.0f * static_cast<float>(i % 5), 7605.0f + 330.0f * static_cast<float>(i / 5), 255,
+                255);
         e.alignment = Align::Centre;
         e.backColor = 0x00C0C000;
         e.foreColor = 0x000000;
