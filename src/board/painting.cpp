@@ -31,7 +31,7 @@ void lblLum_Click(MainWindow& w, int index) {
     if (index < 1 || index > 441) return;  // no board cell, nor a rectangle corner
     // One decision for every cell of the click, taken on the clicked cell.
     const bool erase = b.lblLum(index).backColor == b.lblValAttivo->backColor;
-    if (w.design.lblComCol(4).backColor != 0xFFFFFF) {
+    if (w.design.lblComCol(4).backColor != ColourNormal) {
         RectangleToolClick(w);
         return;
     }
