@@ -174,7 +174,7 @@ void CreateAppElements(MainWindow& w) {
 }
 
 MainWindow::MainWindow(Platform& p, Scheduler& s)
-    : platform(p), scheduler(s), app(s), design(), shift(s), transform(s), colour(s), breaks(s),
+    : platform(p), scheduler(s), app(s), board(s), design(), shift(s), transform(s), colour(s), breaks(s),
       sequencer(s), memory(s) {
     CreateAppElements(*this);
     CreateBoardElements(*this);

@@ -29,6 +29,11 @@ void CreateColourEngineElements(MainWindow& w) {
 
     t.addArray(c.lblIntCol, Kind::Label, "lblIntCol", 1, 13, *w.app.FraLum2);
     for (int k = 1; k <= 13; ++k) c.lblIntCol(k).caption = "0";
+
+    t.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 0, w.app.FraPannello(1));
+    Element& d = c.lblCambioCol(0);
+    PlaceKey(d, "D", 120, 6870, 255, 255);
+    d.toolTip = "colore Disegno attivo";
 }
 
 }  // namespace lumidaro

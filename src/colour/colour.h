@@ -19,6 +19,8 @@ struct ColourEngine {
     ElementArray lblTmrRndCol;
     // The candidate periods of timer F, 1..spread + 1.
     ElementArray lblIntCol;
+    // The keys of the colour-change panel; (0) "D", the selected value's key.
+    ElementArray lblCambioCol;
 };
 
 void CreateColourEngineElements(MainWindow& w);

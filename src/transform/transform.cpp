@@ -1,6 +1,7 @@
 #include "transform/transform.h"
 
 #include "app/main_window.h"
+#include "board/swatch_pad.h"
 
 namespace lumidaro {
 
@@ -40,6 +41,12 @@ void CreateTransformElements(MainWindow& w) {
         x.lblInterv(k).caption = intervals[k];
         x.lblInterv(k).visible = false;
     }
+
+    Element& frag = t.add(Kind::Label, "lblSquareOpz", x.FraTransf(8));
+    PlaceKey(frag, "Frammenta", 120, 285, 1095, 255);
+    frag.toolTip = "Frammenta quadrati";
+    frag.onClick = [&w](const MouseArgs&) { lblSquareOpz_Click(w); };
+    x.lblSquareOpz = &frag;
 }
 
 }  // namespace lumidaro

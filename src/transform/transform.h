@@ -19,6 +19,9 @@ struct Transform {
     ElementArray lblInterv;
     // The option frames of the modes, stacked in one place of the left panel.
     ElementArray FraTransf;
+    // The "Frammenta" toggle in FraTransf(8), which no mode shows; its
+    // colour is kept with the settings (the handler is the board's).
+    Element* lblSquareOpz = nullptr;
 };
 
 void CreateTransformElements(MainWindow& w);

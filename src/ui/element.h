@@ -165,6 +165,13 @@ private:
 // given colour, with a single border.
 void StyleKey(Element& e, const std::string& caption, Colour backColor);
 
+// A key on ColourNormal at the given place in its container.
+inline void PlaceKey(Element& e, const std::string& caption, float left, float top, float width,
+                     float height) {
+    StyleKey(e, caption, ColourNormal);
+    e.place(left, top, width, height);
+}
+
 // Absolute position of an element's top-left corner in twips, measured from
 // the window's client area.
 void absolutePosition(const Element& e, float& x, float& y);
