@@ -2,6 +2,8 @@
 
 #include "app/info_window.h"
 #include "app/main_window.h"
+#include "app/run_control.h"
+#include "app/speed.h"
 
 namespace lumidaro {
 
@@ -65,34 +67,104 @@ void CreateAppElements(MainWindow& w) {
         {8, 2625, 11025, 2775, 375, "Un clic sulla finestra: pannelli", 9.75f, Align::Left},
         {9, 8610, 11025, 4095, 375, "", 9.75f, Align::Right},
     };
-    for (const Title& ti : titles) {
+    auto placeText = [&](const Title& ti, Element& container, Colour colour) {
         Element& e = a.lblScritteVarie(ti.index);
-        e.left = ti.left;
-        e.top = ti.top;
-        e.width = ti.width;
-        e.height = ti.height;
+        if (e.parent != &container) t.reparent(e, container);
+        e.place(ti.left, ti.top, ti.width, ti.height);
         e.caption = ti.caption;
         e.fontSize = ti.size;
         e.fontBold = true;
         e.alignment = ti.align;
-        e.foreColor = 0xFFFFFF;
+        e.foreColor = colour;
         e.visible = true;
+    };
+    for (const Title& ti : titles) placeText(ti, form, 0xFFFFFF);
+
+    // Engine headings in the left panel.
+    const Title headings[5] = {
+        {2, 105, 120, 1935, 255, "A -Timer Shift", 8.25f, Align::Left},
+        {1, 105, 2050, 1935, 255, "B - Timer Transform", 8.25f, Align::Left},
+        {5, 120, 4725, 1980, 255, "C - Timer Frame", 8.25f, Align::Left},
+        {3, 105, 6300, 1935, 255, "D - Timer Break", 8.25f, Align::Left},
+        {11, 105, 9270, 2040, 255, "E - Timer Sequencer", 8.25f, Align::Left},
+    };
+    for (const Title& ti : headings) placeText(ti, a.FraPannello(0), 0x000000);
+
+    Element& left = a.FraPannello(0);
+
+    // The speed rows of engines A, B and C: "-", display, "+", and the
+    // engine's switch in front of them.
+    t.addArray(a.lblMenoTmr, Kind::Label, "lblMenoTmr", 1, 3, left);
+    t.addArray(a.lblVelo, Kind::Label, "lblVelo", 1, 3, left);
+    t.addArray(a.lblPiùTmr, Kind::Label, "lblPiùTmr", 1, 3, left);
+    struct SpeedRow {
+        float keyTop, displayTop, displayWidth;
+        const char* speed;
+    };
+    const SpeedRow rows[4] = {{}, {1575, 1585, 615, "500"}, {4170, 4180, 615, "1000"}, {5835, 5865, 600, "80"}};
+    for (int r = 1; r <= 3; ++r) {
+        StyleKey(a.lblVelo(r), rows[r].speed, ColourNormal);
+        a.lblVelo(r).place(720, rows[r].displayTop, rows[r].displayWidth, 255);
+        StyleKey(a.lblMenoTmr(r), "-", ColourButtonFace);
+        StyleKey(a.lblPiùTmr(r), "+", ColourButtonFace);
+        a.lblMenoTmr(r).place(480, rows[r].keyTop, 255, 255);
+        a.lblPiùTmr(r).place(1320, rows[r].keyTop, 255, 255);
+        for (Element* k : {&a.lblMenoTmr(r), &a.lblPiùTmr(r)}) {
+            k->fontSize = 9.75f;
+            k->fontBold = true;
+        }
+        a.lblMenoTmr(r).onMouseDown = [&w, r](const MouseArgs&) { lblMenoTmr_MouseDown(w, r); };
+        a.lblMenoTmr(r).onMouseUp = [&w, r](const MouseArgs&) { lblMenoTmr_MouseUp(w, r); };
+        a.lblPiùTmr(r).onMouseDown = [&w, r](const MouseArgs&) { lblPiùTmr_MouseDown(w, r); };
+        a.lblPiùTmr(r).onMouseUp = [&w, r](const MouseArgs&) { lblPiùTmr_MouseUp(w, r); };
+    }
+    a.lblIndexTmr = &t.add(Kind::Label, "lblIndexTmr", form);
+    a.lblIndexTmr->caption = "2";
+    a.lblIndexTmr->visible = false;
+    a.TmrVeloMeno.onTick = [&w] { TmrVeloMeno_Timer(w); };
+    a.TmrVeloPiù.onTick = [&w] { TmrVeloPiù_Timer(w); };
+    a.TmrScorriMeno.onTick = [&w] { TmrScorriMeno_Timer(w); };
+    a.TmrScorriPiù.onTick = [&w] { TmrScorriPiù_Timer(w); };
+
+    // Engine switches: 1..3 in their speed rows, 4 beside the "Break" key,
+    // 5 in the sequencer's row, 0 in engine F's row of the right panel.
+    t.addArray(a.cmdOnOff, Kind::Button, "cmdOnOff", 0, 5, left);
+    t.reparent(a.cmdOnOff(0), a.FraPannello(1));
+    const float switchPlace[6][2] = {{210, 8085}, {105, 1575}, {105, 4170},
+                                     {105, 5835}, {105, 8715}, {105, 10080}};
+    for (int k = 0; k <= 5; ++k) {
+        Element& e = a.cmdOnOff(k);
+        e.backColor = k == 1 ? ColourRunning : ColourButtonFace;
+        e.place(switchPlace[k][0], switchPlace[k][1], 255, 255);
+        e.onClick = [&w, k](const MouseArgs&) { cmdOnOff_Click(w, k); };
     }
 
-    t.addArray(a.lblVelo, Kind::Label, "lblVelo", 1, 3, a.FraPannello(0));
-    const char* speeds[4] = {"", "500", "1000", "80"};
-    for (int i = 1; i <= 3; ++i) {
-        Element& e = a.lblVelo(i);
-        e.caption = speeds[i];
-        e.backColor = ColourNormal;
-        e.foreColor = 0x000000;
-        e.alignment = Align::Centre;
-        e.borderStyle = 1;
-        e.width = 615;
-        e.height = 255;
-    }
-    a.lblVelo(1).left = 720;
-    a.lblVelo(1).top = 1585;
+    a.cmdGoTimer = &t.add(Kind::Button, "cmdGoTimer", left);
+    Element& go = *a.cmdGoTimer;
+    go.caption = "Go";
+    go.backColor = ColourButtonFace;
+    go.fontSize = 9.75f;
+    go.fontBold = true;
+    go.place(840, 10650, 615, 315);
+    go.onClick = [&w](const MouseArgs&) { cmdGoTimer_Click(w); };
+
+    a.lblHide = &t.add(Kind::Label, "lblHide", left);
+    Element& hide = *a.lblHide;
+    StyleKey(hide, "Hide", ColourSelected);
+    hide.place(1560, 10680, 585, 255);
+    hide.onClick = [&w](const MouseArgs&) { lblHide_Click(w); };
+
+    a.Label3 = &t.add(Kind::Label, "Label3", form);
+    a.Label3->caption = "Mostra Lum2";
+    a.Label3->visible = false;
+    a.Label3->onClick = [&w](const MouseArgs&) { Label3_Click(w); };
+    a.Label7 = &t.add(Kind::Label, "Label7", form);
+    a.Label7->caption = "FraRandom";
+    a.Label7->visible = false;
+    a.Label7->onClick = [&w](const MouseArgs&) { Label7_Click(w); };
+
+    w.onFormClick = [&w] { Form_Click(w); };
+    w.onFormKeyDown = [&w] { Form_KeyDown(w); };
 
     a.lblDir = &t.add(Kind::Label, "lblDir", form);
     a.lblDir->visible = false;
@@ -102,7 +174,7 @@ void CreateAppElements(MainWindow& w) {
 }
 
 MainWindow::MainWindow(Platform& p, Scheduler& s)
-    : platform(p), scheduler(s), app(s), design(), shift(s), transform(s), colour(s), breaks(s),
+    : platform(p), scheduler(s), app(s), board(s), design(), shift(s), transform(s), colour(s), breaks(s),
       sequencer(s), memory(s) {
     CreateAppElements(*this);
     CreateBoardElements(*this);

@@ -38,10 +38,7 @@ const char* const kPicture[4] = {
 
 void Text(Element& e, float left, float top, float width, float height, const char* caption,
           const char* font, float size) {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
+    e.place(left, top, width, height);
     e.caption = caption;
     e.fontName = font;
     e.fontSize = size;
@@ -58,29 +55,17 @@ InfoWindow::InfoWindow(MainWindow& m) : main(m) {
     win.backColor = kInfoBlue;
 
     FraZW = &tree.add(Kind::Frame, "FraZW", win);
-    FraZW->left = 0;
-    FraZW->top = 0;
-    FraZW->width = 15360;
-    FraZW->height = 11520;
+    FraZW->place(0, 0, 15360, 11520);
     FraZW->backColor = kInfoBlue;
 
     ImgZW = &tree.add(Kind::Picture, "ImgZW", *FraZW);
-    ImgZW->left = 840;
-    ImgZW->top = 945;
-    ImgZW->width = 6180;
-    ImgZW->height = 7380;
+    ImgZW->place(840, 945, 6180, 7380);
 
     tree.addArray(ShpZW, Kind::Shape, "ShpZW", 0, 1, *FraZW);
-    ShpZW(0).left = 420;
-    ShpZW(0).top = 420;
-    ShpZW(0).width = 14550;
-    ShpZW(0).height = 9870;
+    ShpZW(0).place(420, 420, 14550, 9870);
     ShpZW(0).borderColor = 0xFFFFFF;
     ShpZW(0).borderWidth = 3;
-    ShpZW(1).left = 8715;
-    ShpZW(1).top = 7455;
-    ShpZW(1).width = 4800;
-    ShpZW(1).height = 2295;
+    ShpZW(1).place(8715, 7455, 4800, 2295);
     ShpZW(1).borderColor = 0xFFFFFF;
     ShpZW(1).borderWidth = 2;
 
@@ -102,10 +87,7 @@ InfoWindow::InfoWindow(MainWindow& m) : main(m) {
 
     lblAvvertimento2 = &tree.add(Kind::Label, "lblAvvertimento2", *FraZW);
     Element& bye = *lblAvvertimento2;
-    bye.left = 375;
-    bye.top = 10700;
-    bye.width = 14610;
-    bye.height = 435;
+    bye.place(375, 10700, 14610, 435);
     bye.backColor = 0xFFFFFF;
     bye.foreColor = 0x000000C0;
     bye.alignment = Align::Centre;
@@ -116,10 +98,7 @@ InfoWindow::InfoWindow(MainWindow& m) : main(m) {
 
     tree.addArray(lblZW, Kind::Label, "lblZW", 0, 1, *FraZW);
     Element& box = lblZW(0);
-    box.left = 10605;
-    box.top = 6195;
-    box.width = 1020;
-    box.height = 615;
+    box.place(10605, 6195, 1020, 615);
     box.backColor = 0xFFFFFF;
     box.borderStyle = 1;
     Element& ok = lblZW(1);

@@ -3,26 +3,13 @@
 #include <cmath>
 
 #include "app/main_window.h"
+#include "board/background.h"
+#include "board/painting.h"
+#include "board/palette.h"
+#include "board/snapshot.h"
+#include "board/swatch_pad.h"
 
 namespace lumidaro {
-
-namespace {
-
-struct ValueDesign {
-    const char* number;
-    const char* paletteIndex;
-    Colour colour;
-    Colour numberColour;
-};
-
-constexpr ValueDesign kValues[7] = {
-    {"0", "55", 0x00C0C000, 0x00000000}, {"1", "22", 0x0000FFFF, 0x00000000},
-    {"2", "14", 0x000080FF, 0x00000000}, {"3", "6", 0x000000FF, 0x00000000},
-    {"4", "86", 0x00FF00FF, 0x00000000}, {"5", "78", 0x00FF0080, 0x00FFFFFF},
-    {"6", "70", 0x00FF0000, 0x00FFFFFF},
-};
-
-}  // namespace
 
 void CreateBoardElements(MainWindow& w) {
     Board& b = w.board;
@@ -59,48 +46,37 @@ void CreateBoardElements(MainWindow& w) {
     b.lblVoceOpzioni(2).caption = "N";
     b.lblVoceOpzioni(3).caption = "S";
 
-    Element& right = w.app.FraPannello(1);
-    t.addArray(b.lblValore, Kind::Label, "lblValore", 0, 7, right);
-    t.addArray(b.lblSfondo, Kind::Label, "lblSfondo", 0, 7, right);
-    t.addArray(b.lblTav, Kind::Label, "lblTav", 0, 7, right);
-    for (int k = 0; k <= 7; ++k) {
-        Element& v = b.lblValore(k);
-        Element& s = b.lblSfondo(k);
-        Element& tav = b.lblTav(k);
-        tav.visible = false;
-        v.alignment = s.alignment = Align::Centre;
-        v.width = v.height = s.width = s.height = 255;
-        v.fontBold = s.fontBold = true;
-        s.caption = "*";
-        if (k == 7) {
-            t.reparent(v, *w.app.FraLum2);
-            t.reparent(s, *w.app.FraLum2);
-            continue;
-        }
-        v.left = s.left = 120.0f + 295.0f * static_cast<float>(k);
-        v.top = 5265;
-        s.top = 5670;
-        v.caption = kValues[k].number;
-        v.backColor = s.backColor = kValues[k].colour;
-        v.foreColor = s.foreColor = kValues[k].numberColour;
-        tav.caption = kValues[k].paletteIndex;
-    }
-    b.lblValore(3).borderStyle = 1;
-    b.lblSfondo(0).borderStyle = 1;
-
-    b.lblSyncro = &t.add(Kind::Label, "lblSyncro", w.app.FraPannello(0));
-    Element& sy = *b.lblSyncro;
-    sy.caption = "Sy";
-    sy.backColor = ColourNormal;
-    sy.foreColor = 0x000000;
-    sy.left = 1890;
-    sy.top = 985;
-    sy.width = sy.height = 255;
-    sy.alignment = Align::Centre;
-    sy.borderStyle = 1;
+    CreatePaletteElements(w);
+    CreateBackgroundElements(w);
+    CreatePaintingElements(w);
+    CreateSwatchPadElements(w);
+    CreateSnapshotElements(w);
 }
 
 bool ShowNumbers(const MainWindow& w) { return w.board.lblVoceOpzioni(2).caption == "Y"; }
+
+bool CaptionNumber(const Element& e, int lo, int hi, int& out) {
+    long long v = 0;
+    if (!parseIntInRange(e.caption, lo, hi, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string& number) {
+    Element& cell = w.board.lblLum(k);
+    Element& model = w.board.lblLum2(k);
+    cell.backColor = model.backColor = back;
+    cell.foreColor = model.foreColor = fore;
+    model.caption = number;
+    if (ShowNumbers(w)) cell.caption = number;
+}
+
+void RecolourCell(MainWindow& w, int k, Colour back, Colour fore) {
+    Element& cell = w.board.lblLum(k);
+    Element& model = w.board.lblLum2(k);
+    cell.backColor = model.backColor = back;
+    cell.foreColor = model.foreColor = fore;
+}
 
 void ResyncHiddenGrid(MainWindow& w) {
     const Board& b = w.board;
@@ -111,14 +87,22 @@ void ResyncHiddenGrid(MainWindow& w) {
         value[k] = &b.lblValore(k);
         valueColour[k] = value[k]->backColor;
     }
+    Element* const* lum = b.lblLum.begin();    // index 0 first
+    Element* const* lum2 = b.lblLum2.begin();  // index 0 first
     for (int i = 1; i <= 441; ++i) {
-        const Element& cell = b.lblLum(i);
-        Element& model = b.lblLum2(i);
+        const Element& cell = *lum[i];
+        Element& model = *lum2[i];
         model.backColor = cell.backColor;
         model.foreColor = cell.foreColor;
         for (int k = 0; k <= 6; ++k) {
             if (valueColour[k] == cell.backColor) {
-                if (model.caption != value[k]->caption) model.caption = value[k]->caption;
+                // Assign only on a change: the numbers rarely change, and a
+                // first-character test skips the library compare.
+                const std::string& number = value[k]->caption;
+                const bool same = model.caption.size() == number.size() &&
+                                  (number.size() == 1 ? model.caption[0] == number[0]
+                                                      : model.caption == number);
+                if (!same) model.caption = number;
                 break;
             }
         }

@@ -6,6 +6,12 @@ namespace lumidaro {
 
 struct MainWindow;
 
+void CreateSnapshotElements(MainWindow& w);
+
 void TakeBackSnapshot(MainWindow& w);
+
+// "Back": the press restores the snapshot, the release shows the key released.
+void lblBack_MouseDown(MainWindow& w);
+void lblBack_MouseUp(MainWindow& w);
 
 }  // namespace lumidaro

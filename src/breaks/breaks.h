@@ -11,9 +11,21 @@ struct MainWindow;
 struct Breaks {
     explicit Breaks(Scheduler& s)
         : TmrBreak(s, "TmrBreak", 3000), TmrBrk(s, "TmrBrk", 3000), TmrAspetta(s, "TmrAspetta", 0) {}
+    // The Break's step clock, the automatic Break and the pause after a Break.
     Timer TmrBreak;
     Timer TmrBrk;
     Timer TmrAspetta;
+
+    // The Break panel and the store of its settings; (21) is the repeat flag:
+    // ColourSelected = after a Break the next one follows.
+    ElementArray lblBreakMode;
+    // The repeat flag's lamp, which keeps the repeat while stopped.
+    Element* lblSpiaBreak = nullptr;
+    // The automatic Break row: (0) the base interval in ms, (1) "-", (2) "+",
+    // (3) the spread count, (4) the held direction, (5) the interval drawn last.
+    ElementArray lblBrk;
+    // The candidate intervals of the automatic Break, 1..spread + 1.
+    ElementArray lblIntBrk;
 };
 
 void CreateBreaksElements(MainWindow& w);

@@ -12,6 +12,15 @@ struct ColourEngine {
     explicit ColourEngine(Scheduler& s) : TmrGoC(s, "TmrGoC", 1000), TmrGoD(s, "TmrGoD", 0) {}
     Timer TmrGoC;
     Timer TmrGoD;
+
+    // Timer F's row: (0) the base interval in ms, (1) "-", (2) "+", (3) the
+    // spread (hidden), (4) unused, (5) the held direction, (6) the interval
+    // drawn last.
+    ElementArray lblTmrRndCol;
+    // The candidate periods of timer F, 1..spread + 1.
+    ElementArray lblIntCol;
+    // The keys of the colour-change panel; (0) "D", the selected value's key.
+    ElementArray lblCambioCol;
 };
 
 void CreateColourEngineElements(MainWindow& w);

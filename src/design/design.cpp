@@ -41,6 +41,61 @@ void CreateDesignElements(MainWindow& w) {
     }
     d.lblComCol(3).toolTip = "Utilizzo Gamma colori";
     d.lblComCol(4).toolTip = "Disegna rettangoli";
+
+    // The keys the board needs: grid lines, the rectangle tool, the numbers
+    // switch (never shown, in the left panel beyond its visible width) and
+    // the rectangle's first corner (beyond the right panel's visible width).
+    Element& grid = d.lblComCol(0);
+    grid.toolTip = "Linee delle caselle";
+    grid.left = 445;
+    grid.top = 4095;
+    grid.visible = true;
+    Element& rectangle = d.lblComCol(4);
+    rectangle.left = 1575;
+    rectangle.top = 4095;
+    rectangle.width = 570;
+    rectangle.visible = true;
+    Element& numbers = d.lblComCol(1);
+    numbers.toolTip = "Numeri delle caselle";
+    t.reparent(numbers, w.app.FraPannello(0));
+    numbers.left = 6720;
+    numbers.top = 6750;
+    Element& corner = d.lblComCol(5);
+    corner.left = 2640;
+    corner.top = 4095;
+    for (int i = 0; i <= 8; ++i)
+        d.lblComCol(i).onMouseDown = [&w, i](const MouseArgs&) { lblComCol_MouseDown(w, i); };
+}
+
+void lblComCol_MouseDown(MainWindow& w, int index) {
+    Design& d = w.design;
+    Board& b = w.board;
+    if (!d.lblComCol.contains(index)) return;
+    Element& key = d.lblComCol(index);
+    switch (index) {
+        case 0: {
+            const bool on = key.backColor != ColourSelected;
+            key.backColor = on ? ColourSelected : ColourNormal;
+            for (int i = 1; i <= 441; ++i) b.lblLum(i).borderStyle = on ? 1 : 0;
+            break;
+        }
+        case 1: {
+            const bool on = key.backColor != ColourSelected;
+            key.backColor = on ? ColourSelected : ColourNormal;
+            b.lblVoceOpzioni(2).caption = on ? "Y" : "N";
+            for (int i = 1; i <= 441; ++i) b.lblLum(i).caption = on ? b.lblLum2(i).caption : "";
+            break;
+        }
+        case 4: {
+            const bool on = key.backColor != ColourSelected;
+            key.backColor = on ? ColourSelected : ColourNormal;
+            key.caption = on ? "1" : "R";
+            d.ShpRettangolo->visible = on;
+            break;
+        }
+        default:
+            break;
+    }
 }
 
 }  // namespace lumidaro

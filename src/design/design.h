@@ -20,4 +20,8 @@ struct Design {
 
 void CreateDesignElements(MainWindow& w);
 
+// A press on a key of the drawing panel. The grid lines "L" (0), the numbers
+// switch (1) and the rectangle tool (4) act; the other keys do nothing yet.
+void lblComCol_MouseDown(MainWindow& w, int index);
+
 }  // namespace lumidaro

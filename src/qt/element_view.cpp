@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QToolTip>
 #include <cmath>
 #include <map>
 #include <tuple>
@@ -206,6 +207,19 @@ Element* ElementView::elementAt(QPointF pos) const { return HitTest(root_, pos.x
 void ElementView::refreshIfChanged() {
     const std::uint64_t h = VisibleStateHash(root_);
     if (h != paintedHash_) update();
+}
+
+bool ElementView::event(QEvent* ev) {
+    if (ev->type() == QEvent::ToolTip) {
+        auto* help = static_cast<QHelpEvent*>(ev);
+        const Element* e = elementAt(help->pos());
+        if (e && !e->toolTip.empty())
+            QToolTip::showText(help->globalPos(), QString::fromStdString(e->toolTip), this);
+        else
+            QToolTip::hideText();
+        return true;
+    }
+    return QWidget::event(ev);
 }
 
 void ElementView::paintEvent(QPaintEvent*) {

@@ -35,6 +35,7 @@ public:
     void refreshIfChanged();
 
 protected:
+    bool event(QEvent* ev) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;

@@ -53,26 +53,11 @@ const ShiftMode* ModeOf(const std::string& code) {
     return nullptr;
 }
 
-void Place(Element& e, float left, float top, float width, float height) {
-    e.left = left;
-    e.top = top;
-    e.width = width;
-    e.height = height;
-}
-
 Element& StateLabel(ElementTree& t, const char* name, const char* caption) {
     Element& e = t.add(Kind::Label, name, t.window());
     e.visible = false;
     e.caption = caption;
     return e;
-}
-
-void Key(Element& e, const std::string& caption) {
-    e.caption = caption;
-    e.backColor = ColourNormal;
-    e.foreColor = 0x000000;
-    e.borderStyle = 1;
-    e.alignment = Align::Centre;
 }
 
 }  // namespace
@@ -96,21 +81,13 @@ void CreateShiftElements(MainWindow& w) {
     s.lblShift = &StateLabel(t, "lblShift", "1");
     s.lblCent = &StateLabel(t, "lblCent", "200");
 
-    Element& heading = w.app.lblScritteVarie(2);
-    t.reparent(heading, panel);
-    Place(heading, 105, 120, 1935, 255);
-    heading.caption = "A -Timer Shift";
-    heading.fontBold = true;
-    heading.foreColor = 0x000000;
-    heading.visible = true;
-
     t.addArray(s.lblMode, Kind::Label, "lblMode", 1, 2, panel);
     const float modeLefts[3] = {0, 120, 105};
     const float modeTops[3] = {0, 420, 2350};
     const char* modeNames[3] = {"", "Campo Orizzontale Out", "Crea Disegno"};
     for (int i = 1; i <= 2; ++i) {
         Element& e = s.lblMode(i);
-        Place(e, modeLefts[i], modeTops[i], 1935, 255);
+        e.place(modeLefts[i], modeTops[i], 1935, 255);
         e.caption = modeNames[i];
         e.backColor = kPanelColour;
         e.foreColor = 0x000000;
@@ -129,19 +106,17 @@ void CreateShiftElements(MainWindow& w) {
             e.visible = false;
             continue;
         }
-        Key(e, std::to_string(i));
         if (i <= 12) {
-            Place(e, rowLefts[(i - 1) / 6][(i - 1) % 6], i <= 6 ? 825 : 1155, 255, 255);
+            PlaceKey(e, std::to_string(i), rowLefts[(i - 1) / 6][(i - 1) % 6], i <= 6 ? 825 : 1155, 255, 255);
         } else {
             t.reparent(e, *w.app.FraLum2);
-            Place(e, hiddenLefts[(i - 13) % 6], i <= 18 ? 7035 : 7395, 255, 255);
+            PlaceKey(e, std::to_string(i), hiddenLefts[(i - 13) % 6], i <= 18 ? 7035 : 7395, 255, 255);
         }
     }
     s.lblSposta(1).backColor = ColourSelected;
 
     s.lblOraria = &t.add(Kind::Label, "lblOraria", panel);
-    Key(*s.lblOraria, "Out");
-    Place(*s.lblOraria, 1680, 1575, 480, 255);
+    PlaceKey(*s.lblOraria, "Out", 1680, 1575, 480, 255);
     s.lblOraria->onMouseDown = [&w](const MouseArgs&) { lblOraria_MouseDown(w); };
     s.lblOraria->onMouseUp = [&w](const MouseArgs&) { lblOraria_MouseUp(w); };
 

@@ -5,7 +5,7 @@
 
 namespace lumidaro {
 
-void ElementArray::throwOutOfRange(int i) const {
+void ElementArray::outOfRange(int i) const {
     throw std::out_of_range(name_ + "(" + std::to_string(i) + ") does not exist");
 }
 
@@ -77,6 +77,14 @@ const ElementArray* ElementTree::array(const std::string& name) const {
 Element* ElementTree::single(const std::string& name) const {
     auto it = singles_.find(name);
     return it == singles_.end() ? nullptr : it->second;
+}
+
+void StyleKey(Element& e, const std::string& caption, Colour backColor) {
+    e.caption = caption;
+    e.backColor = backColor;
+    e.foreColor = 0x000000;
+    e.borderStyle = 1;
+    e.alignment = Align::Centre;
 }
 
 void absolutePosition(const Element& e, float& x, float& y) {

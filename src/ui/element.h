@@ -49,16 +49,19 @@ struct MouseArgs {
 };
 
 struct Element {
+    // The properties the animations touch come first, so that a sweep over
+    // the board reads one cache line per cell.
+    std::string caption;
+    Colour backColor = ColourButtonFace;
+    Colour foreColor = SysButtonText;
+    int borderStyle = 0;  // 1 single border, 0 none
+
     std::string name;  // the array or element name, e.g. "lblLum"
     int index = -1;    // the index within its array, -1 for a single element
     Kind kind = Kind::Label;
     Element* parent = nullptr;        // the container (window or frame)
     std::vector<Element*> children;   // in z-order, bottom first
 
-    std::string caption;
-    Colour backColor = ColourButtonFace;
-    Colour foreColor = SysButtonText;
-    int borderStyle = 0;  // 1 single border, 0 none
     float left = 0, top = 0, width = 0, height = 0;
 
     std::string fontName = "Arial";
@@ -83,6 +86,15 @@ struct Element {
     std::function<void(int keyAscii)> onKeyPress;
 
     bool isContainer() const { return kind == Kind::Window || kind == Kind::Frame; }
+
+    // Sets Left, Top, Width and Height at once (twips).
+    Element& place(float l, float t, float w, float h) {
+        left = l;
+        top = t;
+        width = w;
+        height = h;
+        return *this;
+    }
 };
 
 // A row or grid of elements sharing one name, indexed lo..hi.
@@ -95,20 +107,20 @@ public:
     int hi() const { return hi_; }
     bool contains(int i) const { return !items_.empty() && i >= lo_ && i <= hi_; }
 
+    // The elements lo..hi in order, for sweeps that want no per-access check.
+    Element* const* begin() const { return items_.data(); }
+    Element* const* end() const { return items_.data() + items_.size(); }
+
     // Checked access: an index outside the array is a programming error, never
     // a value read from a file (those are checked where they are read).
-    // Inline, with the throw kept out of line: the animation steps index
-    // hundreds of cells per tick.
     Element& operator()(int i) const {
-        if (!contains(i)) [[unlikely]]
-            throwOutOfRange(i);
+        if (i < lo_ || i > hi_ || items_.empty()) outOfRange(i);
         return *items_[static_cast<std::size_t>(i - lo_)];
     }
 
 private:
-    [[noreturn]] void throwOutOfRange(int i) const;
-
     friend class ElementTree;
+    [[noreturn]] void outOfRange(int i) const;
     std::string name_;
     int lo_ = 0, hi_ = -1;
     std::vector<Element*> items_;
@@ -148,6 +160,17 @@ private:
     std::map<std::string, ElementArray*> arrays_;
     std::map<std::string, Element*> singles_;
 };
+
+// The look of a panel key or display: the caption centred in black on the
+// given colour, with a single border.
+void StyleKey(Element& e, const std::string& caption, Colour backColor);
+
+// A key on ColourNormal at the given place in its container.
+inline void PlaceKey(Element& e, const std::string& caption, float left, float top, float width,
+                     float height) {
+    StyleKey(e, caption, ColourNormal);
+    e.place(left, top, width, height);
+}
 
 // Absolute position of an element's top-left corner in twips, measured from
 // the window's client area.

@@ -1,6 +1,6 @@
 // Timer A in the real window: the pattern buttons and the direction key
-// choose a mode, its name shows, and the painted picture moves one step per
-// interval and stays symmetric.
+// choose a mode while stopped, its name shows, and after Go the painted
+// picture moves one step per interval and stays symmetric.
 #include "fake_platform.h"
 #include "gui_fixture.h"
 #include "shift_pattern_checks.h"
@@ -11,6 +11,8 @@ namespace {
 TEST_F(GuiTest, EveryPatternButtonInEitherDirectionAnimatesThePictureAtItsInterval) {
     startHost();
     MainWindow& win = w();
+    click(QPoint(5, 5));  // the window starts running: a click stops it and shows the panels
+    ASSERT_TRUE(effectivelyVisible(win.app.FraPannello(0)));
     Shift& s = win.shift;
     // A headless twin tells what one tick of a mode does to the quadrant.
     FakePlatform twinPlatform;
@@ -37,7 +39,8 @@ TEST_F(GuiTest, EveryPatternButtonInEitherDirectionAnimatesThePictureAtItsInterv
         twin.shift.lblSomma->caption = m.code;
         const auto src = ObservedSource(twin, [](MainWindow& t) { TmrGoA_Timer(t); });
 
-        s.TmrGoA.setEnabled(true);
+        click(centreOf(*win.app.cmdGoTimer));
+        ASSERT_TRUE(s.TmrGoA.enabled());
         host->scheduler().advanceBy(100 * m.pattern - 1);
         host->settle();
         QImage img = grab();
@@ -51,7 +54,8 @@ TEST_F(GuiTest, EveryPatternButtonInEitherDirectionAnimatesThePictureAtItsInterv
             for (int k = 0; k < 4; ++k)
                 ASSERT_EQ(img.pixel(centreOf(win.board.lblLum(4 * p + 1 + k))), rgbOf(PositionColour(src[p])))
                     << "group " << p << " cell " << k;
-        s.TmrGoA.setEnabled(false);
+        click(QPoint(5, 5));
+        ASSERT_FALSE(s.TmrGoA.enabled());
     }
 }
 

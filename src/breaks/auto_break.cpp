@@ -1,0 +1,15 @@
+#include "breaks/auto_break.h"
+
+#include "app/main_window.h"
+#include "app/run_control.h"
+
+namespace lumidaro {
+
+void ArmAutoBreakTimer(MainWindow& w) {
+    Breaks& b = w.breaks;
+    DrawRandomInterval(w, b.lblBrk(0), b.lblBrk(3), b.lblIntBrk, b.lblBrk(5), b.TmrBrk);
+}
+
+void TmrBrk_Timer(MainWindow& w) { w.breaks.TmrBrk.setEnabled(false); }
+
+}  // namespace lumidaro
