@@ -167,7 +167,13 @@ TEST_F(RunControlTest, GoWithEverySwitchOffStillDrawsBothRandomIntervals) {
     w.breaks.lblBrk(0).caption = "4000";
     w.breaks.lblBrk(3).caption = "2";
     platform.randoms = {0.8f, 0.5f};  // candidate 4 of 4, candidate 2 of 3
+    w.board.lblLum2(5).backColor = 0x123456;
+    w.board.lblBack->backColor = ColourNormal;
     cmdGoTimer_Click(w);
+    EXPECT_TRUE(running());
+    // The "Back" snapshot is taken all the same.
+    EXPECT_EQ(w.board.lblLum2(441 + 5).backColor, 0x123456u);
+    EXPECT_EQ(w.board.lblBack->backColor, ColourPressed);
     EXPECT_EQ(platform.randomDraws, 2);
     EXPECT_EQ(w.colour.TmrGoD.interval(), 5000);
     EXPECT_EQ(w.breaks.TmrBrk.interval(), 5000);
@@ -188,6 +194,28 @@ TEST_F(RunControlTest, GoTakesTheSpeedDisplaysAndRestartsTheCountdowns) {
     EXPECT_EQ(ticks["TmrGoA"], 7);
     EXPECT_EQ(ticks["TmrGoB"], 3);
     EXPECT_EQ(ticks["TmrGoC"], 23);
+}
+
+// A Break, or the pause after it, that is under way when the animation is
+// stopped runs to its end: no stop touches their clocks.
+TEST_F(RunControlTest, AStopLeavesTheBreakAndItsPauseRunning) {
+    for (int how = 0; how < 3; ++how) {
+        SCOPED_TRACE(how);
+        Rig t;
+        cmdGoTimer_Click(t.w);
+        t.w.breaks.TmrBreak.setEnabled(true);
+        t.w.breaks.TmrAspetta.setInterval(1000);
+        t.w.breaks.TmrAspetta.setEnabled(true);
+        if (how == 0) cmdGoTimer_Click(t.w);
+        if (how == 1) t.w.onFormClick();
+        if (how == 2) t.w.onFormKeyDown();
+        ASSERT_FALSE(t.running());
+        EXPECT_TRUE(t.w.breaks.TmrBreak.enabled());
+        EXPECT_TRUE(t.w.breaks.TmrAspetta.enabled());
+        t.scheduler.advanceBy(3000);
+        EXPECT_EQ(t.ticks["TmrBreak"], 1);
+        EXPECT_EQ(t.ticks["TmrAspetta"], 3);
+    }
 }
 
 TEST_F(RunControlTest, SwitchOnWhileRunningTakesTheSpeedDisplay) {
