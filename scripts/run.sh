@@ -6,7 +6,7 @@ cd "$(dirname "$0")/.."
 bash scripts/build.sh
 drive_c="${LUMIDARO_DRIVE_C:-${XDG_DATA_HOME:-$HOME/.local/share}/lumidaro/drive_c}"
 target="$drive_c/Programmi/Lumidaro"
-if [ ! -f "$target/Dati/Default.txt" ] && [ -d data ] && [ -n "$(ls -A data 2>/dev/null)" ]; then
+if [ ! -f "$target/Dati/Default.txt" ] && [ -d data ] && [ -n "$(ls -A data 2>/dev/null | grep -v "^\.keep$")" ]; then
   mkdir -p "$target"
   cp -rn data/. "$target/"
 fi

@@ -1,0 +1,56 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <unistd.h>
+
+#include "ui/platform.h"
+
+namespace lumidaro::test {
+namespace {
+
+namespace fs = std::filesystem;
+
+struct TempFolder {
+    fs::path path = fs::temp_directory_path() / ("lumidaro-test-" + std::to_string(::getpid()));
+    TempFolder() { fs::create_directories(path); }
+    ~TempFolder() { fs::remove_all(path); }
+};
+
+TEST(SystemPlatform, FileNamesAreReportedAsTheListingSpellsThem) {
+    TempFolder tmp;
+    SystemPlatform platform;
+    std::ofstream(tmp.path / "Default.txt") << "x";
+    std::ofstream(tmp.path / "memorie.txt") << "x";
+    EXPECT_EQ(platform.fileNameAt((tmp.path / "Default.txt").string()), "Default.txt");
+    EXPECT_EQ(platform.fileNameAt((tmp.path / "Memorie.txt").string()), "memorie.txt");
+    EXPECT_EQ(platform.fileNameAt((tmp.path / "missing.txt").string()), "");
+    EXPECT_EQ(platform.fileNameAt((tmp.path / "nofolder" / "Default.txt").string()), "");
+    fs::create_directories(tmp.path / "Dati");
+    EXPECT_EQ(platform.fileNameAt((tmp.path / "Dati").string()), "");  // a folder is no file
+}
+
+TEST(SystemPlatform, WrittenTextReadsBackAndFoldersAreMade) {
+    TempFolder tmp;
+    SystemPlatform platform;
+    const std::string file = (tmp.path / "Lumidaro" / "Dati" / "Memorie.txt").string();
+    ASSERT_TRUE(platform.writeText(file, "\"Default\"\r\n"));
+    std::string back;
+    ASSERT_TRUE(platform.readText(file, back));
+    EXPECT_EQ(back, "\"Default\"\r\n");
+    EXPECT_FALSE(fs::exists(file + ".tmp"));
+    EXPECT_FALSE(platform.readText((tmp.path / "none.txt").string(), back));
+}
+
+TEST(SystemPlatform, RandomValuesLieInTheUnitInterval) {
+    SystemPlatform platform;
+    platform.seedRandom(42);
+    for (int i = 0; i < 100000; ++i) {
+        const float r = platform.nextRandom();
+        ASSERT_GE(r, 0.0f);
+        ASSERT_LT(r, 1.0f);
+    }
+}
+
+}  // namespace
+}  // namespace lumidaro::test
