@@ -19,12 +19,7 @@ constexpr float kTableLeftStopped = 2730;
 
 // A step number of the sequencer, 1..24; false when the caption is not one
 // (only a damaged file brings such a caption).
-bool StepNumber(const std::string& caption, int& out) {
-    long long v;
-    if (!parseIntInRange(caption, 1, 24, v)) return false;
-    out = static_cast<int>(v);
-    return true;
-}
+bool StepNumber(const std::string& caption, int& out) { return CaptionNumber(caption, 1, 24, out); }
 
 // Timers A, B and C take the interval shown in their speed display; a
 // display that is not a number leaves its timer's interval as it is.
@@ -201,13 +196,6 @@ void ShowPanelsAndStop(MainWindow& w) {
 }
 
 }  // namespace
-
-bool IntervalFromCaption(const std::string& caption, int& ms) {
-    long long v;
-    if (!parseIntInRange(caption, 0, std::numeric_limits<int>::max(), v)) return false;
-    ms = static_cast<int>(v);
-    return true;
-}
 
 void DrawRandomInterval(MainWindow& w, const Element& base, const Element& spread,
                         const ElementArray& candidates, Element& drawn, Timer& timer) {

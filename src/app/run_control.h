@@ -40,10 +40,6 @@ Timer& EngineTimer(MainWindow& w, int k);
 // True while engine switch k is on.
 bool EngineOn(const MainWindow& w, int k);
 
-// An interval in ms from a caption; false (and nothing written) when the
-// caption is not a whole number a timer can take.
-bool IntervalFromCaption(const std::string& caption, int& ms);
-
 // A random period for a timer that runs at irregular times: the candidates
 // base, base + 1000, ... (spread + 1 of them, written into candidates(1..)),
 // one drawn with RandomPick, shown in `drawn` and given to the timer, which

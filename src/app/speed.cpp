@@ -30,10 +30,7 @@ int HeldRow(const MainWindow& w) {
 // The display of a row as the ladder reads it (a 16-bit integer); false when
 // it is not one, and then the step does nothing.
 bool DisplayValue(MainWindow& w, int row, int& v) {
-    long long x;
-    if (!parseIntInRange(w.app.lblVelo(row).caption, -32768, 32767, x)) return false;
-    v = static_cast<int>(x);
-    return true;
+    return CaptionNumber(w.app.lblVelo(row).caption, -32768, 32767, v);
 }
 
 void Press(MainWindow& w, const KeyKind& kind, int row) {

@@ -55,20 +55,10 @@ void CreateBoardElements(MainWindow& w) {
 
 bool ShowNumbers(const MainWindow& w) { return w.board.lblVoceOpzioni(2).caption == "Y"; }
 
-bool CaptionNumber(const Element& e, int lo, int hi, int& out) {
-    long long v = 0;
-    if (!parseIntInRange(e.caption, lo, hi, v)) return false;
-    out = static_cast<int>(v);
-    return true;
-}
-
 void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string& number) {
-    Element& cell = w.board.lblLum(k);
-    Element& model = w.board.lblLum2(k);
-    cell.backColor = model.backColor = back;
-    cell.foreColor = model.foreColor = fore;
-    model.caption = number;
-    if (ShowNumbers(w)) cell.caption = number;
+    RecolourCell(w, k, back, fore);
+    w.board.lblLum2(k).caption = number;
+    if (ShowNumbers(w)) w.board.lblLum(k).caption = number;
 }
 
 void RecolourCell(MainWindow& w, int k, Colour back, Colour fore) {

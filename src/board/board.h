@@ -74,11 +74,6 @@ void CreateBoardElements(MainWindow& w);
 // True while the cells show the numbers of their colour values.
 bool ShowNumbers(const MainWindow& w);
 
-// The number in a caption when it is one in lo..hi. Registers hold numbers
-// the program wrote itself, but a damaged settings or memory file can bring
-// any text; a step that would use such a caption does nothing.
-bool CaptionNumber(const Element& e, int lo, int hi, int& out);
-
 // Writes cell k of the display and of the hidden model together: colours and
 // number; the display shows the number only while ShowNumbersOption is "Y".
 void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string& number);

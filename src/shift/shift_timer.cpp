@@ -170,10 +170,10 @@ void ShowShiftMode(MainWindow& w) {
     // An interval that is not a number (only a damaged file brings one)
     // leaves the speed display and the timer as they are.
     const std::string interval = s.lblIntervalA(mode->pattern).caption;
-    long long ms = 0;
-    if (!parseIntInRange(interval, 0, INT_MAX, ms)) return;
+    int ms = 0;
+    if (!IntervalFromCaption(interval, ms)) return;
     w.app.lblVelo(1).caption = interval;
-    s.TmrGoA.setInterval(static_cast<int>(ms));
+    s.TmrGoA.setInterval(ms);
 }
 
 void TmrGoA_Timer(MainWindow& w) {

@@ -1,6 +1,7 @@
 #include "ui/element.h"
 
 #include <cctype>
+#include <limits>
 #include <stdexcept>
 
 namespace lumidaro {
@@ -127,6 +128,17 @@ bool parseIntInRange(const std::string& text, long long lo, long long hi, long l
     if (!parseInt(text, v) || v < lo || v > hi) return false;
     out = v;
     return true;
+}
+
+bool CaptionNumber(const std::string& text, int lo, int hi, int& out) {
+    long long v;
+    if (!parseIntInRange(text, lo, hi, v)) return false;
+    out = static_cast<int>(v);
+    return true;
+}
+
+bool IntervalFromCaption(const std::string& caption, int& ms) {
+    return CaptionNumber(caption, 0, std::numeric_limits<int>::max(), ms);
 }
 
 }  // namespace lumidaro

@@ -185,4 +185,15 @@ bool effectivelyVisible(const Element& e);
 bool parseInt(const std::string& text, long long& out);
 bool parseIntInRange(const std::string& text, long long lo, long long hi, long long& out);
 
+// The number in a caption when it is one in lo..hi. Registers hold numbers
+// the program wrote itself, but a damaged settings or memory file can bring
+// any text; a step that would use such a caption does nothing.
+bool CaptionNumber(const std::string& text, int lo, int hi, int& out);
+inline bool CaptionNumber(const Element& e, int lo, int hi, int& out) {
+    return CaptionNumber(e.caption, lo, hi, out);
+}
+
+// A timer interval held in a caption: a whole number of milliseconds, 0 up.
+bool IntervalFromCaption(const std::string& caption, int& ms);
+
 }  // namespace lumidaro
