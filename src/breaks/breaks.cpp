@@ -3,6 +3,8 @@
 #include "app/main_window.h"
 #include "breaks/auto_break.h"
 
+#include <utility>
+
 namespace lumidaro {
 
 namespace {
@@ -104,6 +106,15 @@ void CreateBreaksElements(MainWindow& w) {
     for (int k = 0; k <= 15; ++k) {
         b.lblIntBrk(k).caption = "0";
         b.lblIntBrk(k).visible = false;
+    }
+
+    const std::pair<Element**, const char*> state[] = {
+        {&b.lblTrans, "lblTrans"}, {&b.lblColSCelto, "lblColSCelto"}, {&b.lblBreak, "lblBreak"}};
+    const char* stateCaptions[] = {"3", "4", "22"};
+    for (int k = 0; k < 3; ++k) {
+        Element& e = t.add(Kind::Label, state[k].second, *w.app.FraLum2);
+        e.caption = stateCaptions[k];
+        *state[k].first = &e;
     }
 
     b.TmrBrk.onTick = [&w] { TmrBrk_Timer(w); };

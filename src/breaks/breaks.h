@@ -26,6 +26,13 @@ struct Breaks {
     ElementArray lblBrk;
     // The candidate intervals of the automatic Break, 1..spread + 1.
     ElementArray lblIntBrk;
+
+    // The running Break: the colour mode ("1", "2" coloured, "3" plain), the
+    // chosen colour value "0".."6", and the step counter (its colour is the
+    // direction: ColourSelected Out, any other In).
+    Element* lblTrans = nullptr;
+    Element* lblColSCelto = nullptr;
+    Element* lblBreak = nullptr;
 };
 
 void CreateBreaksElements(MainWindow& w);

@@ -30,10 +30,24 @@ void CreateColourEngineElements(MainWindow& w) {
     t.addArray(c.lblIntCol, Kind::Label, "lblIntCol", 1, 13, *w.app.FraLum2);
     for (int k = 1; k <= 13; ++k) c.lblIntCol(k).caption = "0";
 
-    t.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 0, w.app.FraPannello(1));
+    t.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 11, w.app.FraPannello(1));
+    for (int k = 1; k <= 11; ++k) c.lblCambioCol(k).visible = false;
     Element& d = c.lblCambioCol(0);
     PlaceKey(d, "D", 120, 6870, 255, 255);
     d.toolTip = "colore Disegno attivo";
+
+    c.lblNSc = &t.add(Kind::Label, "lblNSc", right);
+    PlaceKey(*c.lblNSc, "7", 1890, 7245, 255, 255);
+    c.lblNSc->toolTip = "Numero Colori";
+
+    t.addArray(c.lblCorniceOpzio, Kind::Label, "lblCorniceOpzio", 1, 2, w.app.FraPannello(0));
+    for (int k = 1; k <= 2; ++k) {
+        StyleKey(c.lblCorniceOpzio(k), "Out", ColourSelected);
+        c.lblCorniceOpzio(k).visible = false;
+    }
 }
+
+// The operations come with the colour engine's own work.
+void lblCambioCol_Click(MainWindow&, int) {}
 
 }  // namespace lumidaro

@@ -21,8 +21,16 @@ struct ColourEngine {
     ElementArray lblIntCol;
     // The keys of the colour-change panel; (0) "D", the selected value's key.
     ElementArray lblCambioCol;
+    // The number of colour values in use, "2".."7".
+    Element* lblNSc = nullptr;
+    // The frame directions "Off", "Out" or "In": (1) the central cross,
+    // (2) the outer ring.
+    ElementArray lblCorniceOpzio;
 };
 
 void CreateColourEngineElements(MainWindow& w);
+
+// A key of the colour-change panel, and the runner of its operations.
+void lblCambioCol_Click(MainWindow& w, int index);
 
 }  // namespace lumidaro

@@ -63,6 +63,8 @@ void CreateDesignElements(MainWindow& w) {
     Element& corner = d.lblComCol(5);
     corner.left = 2640;
     corner.top = 4095;
+    t.addArray(d.lblCrea, Kind::Label, "lblCrea", 0, 11, *w.app.FraLum2);
+
     for (int i = 0; i <= 8; ++i)
         d.lblComCol(i).onMouseDown = [&w, i](const MouseArgs&) { lblComCol_MouseDown(w, i); };
 }
@@ -97,5 +99,9 @@ void lblComCol_MouseDown(MainWindow& w, int index) {
             break;
     }
 }
+
+// The generators come with the design generator's own work.
+void CreaDisegno(MainWindow&) {}
+void CreateHiddenDesign(MainWindow&) {}
 
 }  // namespace lumidaro

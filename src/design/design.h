@@ -16,6 +16,8 @@ struct Design {
     Element* ShpRettangolo = nullptr;
     // The outline around the whole board.
     Element* ShpContour = nullptr;
+    // The settings of the two design generators: counts and switches.
+    ElementArray lblCrea;
 };
 
 void CreateDesignElements(MainWindow& w);
@@ -23,5 +25,10 @@ void CreateDesignElements(MainWindow& w);
 // A press on a key of the drawing panel. The grid lines "L" (0), the numbers
 // switch (1) and the rectangle tool (4) act; the other keys do nothing yet.
 void lblComCol_MouseDown(MainWindow& w, int index);
+
+// "Crea Disegno": one random symmetric design on the board.
+void CreaDisegno(MainWindow& w);
+// The next picture of a plain Break, drawn into the hidden model only.
+void CreateHiddenDesign(MainWindow& w);
 
 }  // namespace lumidaro

@@ -49,4 +49,7 @@ void CreateTransformElements(MainWindow& w) {
     x.lblSquareOpz = &frag;
 }
 
+// The mode selection comes with the transform modes' own work.
+void lblTransf_Click(MainWindow&, int) {}
+
 }  // namespace lumidaro

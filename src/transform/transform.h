@@ -26,4 +26,7 @@ struct Transform {
 
 void CreateTransformElements(MainWindow& w);
 
+// Selects transform mode n (the mode keys, and the sequencer).
+void lblTransf_Click(MainWindow& w, int n);
+
 }  // namespace lumidaro

@@ -83,6 +83,7 @@ struct Element {
     std::function<void(const MouseArgs&)> onClick;
     std::function<void(const MouseArgs&)> onMouseDown;
     std::function<void(const MouseArgs&)> onMouseUp;
+    std::function<void(const MouseArgs&)> onMouseMove;
     std::function<void(int keyAscii)> onKeyPress;
 
     bool isContainer() const { return kind == Kind::Window || kind == Kind::Frame; }
