@@ -195,3 +195,53 @@ TEST_F(GeneratorKeys, TheColourCountCyclesWithRandomShownAsSelected) {
 
 }  // namespace
 }  // namespace lumidaro::test
+
+namespace lumidaro::test {
+namespace {
+
+TEST_F(WindowTest, TheGeneratorsElementsStandAtTheirDesignPlaces) {
+    const Design& d = w.design;
+    const Element& right = w.app.FraPannello(1);
+    const Element& left = w.app.FraPannello(0);
+    const Element& frame = w.transform.FraTransf(1);
+    const struct {
+        const Element* e;
+        const Element* parent;
+        float left, top, width;
+        const char* caption;
+        Colour colour;
+    } cases[] = {
+        {&d.lblComCol(2), &right, 105, 4095, 255, "2", ColourNormal},
+        {&d.lblComCol(3), &right, 770, 4095, 735, "Disegno", ColourNormal},
+        {&d.lblComCol(6), &right, 735, 4440, 735, "Crea", ColourNormal},
+        {&d.lblComCol(7), &right, 120, 4440, 555, "Canc.", ColourSelected},
+        {&d.lblComCol(8), &right, 1575, 4440, 555, "Modif.", ColourNormal},
+        {&d.lblCrea(1), &frame, 525, 120, 255, "10", ColourNormal},
+        {&d.lblCrea(6), &frame, 1470, 495, 255, "0", ColourNormal},
+        {&d.lblCrea(11), &frame, 840, 300, 255, "5", ColourNormal},
+        {&d.lblCrea(8), &left, 1050, 0, 255, "M", ColourSelected},
+        {&d.lblCrea(10), &left, 10335, 1050, 255, "X", ColourSelected},
+    };
+    for (const auto& c : cases) {
+        const std::string what = c.e->name + "(" + std::to_string(c.e->index) + ")";
+        EXPECT_EQ(c.e->parent, c.parent) << what;
+        EXPECT_EQ(c.e->left, c.left) << what;
+        EXPECT_EQ(c.e->top, c.top) << what;
+        EXPECT_EQ(c.e->width, c.width) << what;
+        EXPECT_EQ(c.e->caption, c.caption) << what;
+        EXPECT_EQ(c.e->backColor, c.colour) << what;
+    }
+    // The tools and their state are out of view.
+    for (const Element* e : {d.cmdDecora, d.cmdCambiaColCaselle, d.cmdColoreRnd, d.lblScelto, d.lblProva1,
+                             &d.lblCrea(7), &d.lblCrea(8), &d.lblCrea(9), &d.lblCrea(10)})
+        EXPECT_FALSE(effectivelyVisible(*e)) << e->name;
+    // The next Break's values start as the working values.
+    for (int k = 0; k <= 6; ++k) {
+        EXPECT_EQ(w.breaks.lblValoreB(k).backColor, w.board.lblValore(k).backColor);
+        EXPECT_EQ(w.breaks.lblValoreB(k).caption, std::to_string(k));
+        EXPECT_EQ(w.breaks.lblTavB(k).caption, w.board.lblTav(k).caption);
+    }
+}
+
+}  // namespace
+}  // namespace lumidaro::test
