@@ -3,6 +3,8 @@
 // or beyond the left panel's visible width, as do their state labels.
 #include "design/design.h"
 
+#include <cstddef>
+
 #include "app/main_window.h"
 
 namespace lumidaro {
@@ -17,6 +19,26 @@ struct KeyDesign {
     bool shown;
     const char* toolTip;
 };
+
+using KeyHandler = void (*)(MainWindow&, int);
+
+// Gives each key of an array, 0 up, its design (a key with a parent of its
+// own moves there) and its press and release handlers.
+template <std::size_t N>
+void SetUpKeys(MainWindow& w, ElementArray& keys, const KeyDesign (&design)[N], KeyHandler down,
+               KeyHandler up) {
+    for (int i = 0; i < static_cast<int>(N); ++i) {
+        const KeyDesign& k = design[i];
+        Element& e = keys(i);
+        if (k.parent) w.tree.reparent(e, *k.parent);
+        StyleKey(e, k.caption, k.colour);
+        e.place(k.left, k.top, k.width, 255);
+        e.visible = k.shown;
+        e.toolTip = k.toolTip;
+        e.onMouseDown = [&w, i, down](const MouseArgs&) { down(w, i); };
+        e.onMouseUp = [&w, i, up](const MouseArgs&) { up(w, i); };
+    }
+}
 
 void CreateDrawingPanel(MainWindow& w) {
     Design& d = w.design;
@@ -34,17 +56,7 @@ void CreateDrawingPanel(MainWindow& w) {
         {"Canc.", ColourSelected, nullptr, 120, 4440, 555, true, "Cancella"},
         {"Modif.", ColourNormal, nullptr, 1575, 4440, 555, true, "Modifica Palette"},
     };
-    for (int i = 0; i <= 8; ++i) {
-        const KeyDesign& k = keys[i];
-        Element& e = d.lblComCol(i);
-        if (k.parent) t.reparent(e, *k.parent);
-        StyleKey(e, k.caption, k.colour);
-        e.place(k.left, k.top, k.width, 255);
-        e.visible = k.shown;
-        e.toolTip = k.toolTip;
-        e.onMouseDown = [&w, i](const MouseArgs&) { lblComCol_MouseDown(w, i); };
-        e.onMouseUp = [&w, i](const MouseArgs&) { lblComCol_MouseUp(w, i); };
-    }
+    SetUpKeys(w, d.lblComCol, keys, lblComCol_MouseDown, lblComCol_MouseUp);
 
     d.ShpContour = &t.add(Kind::Shape, "ShpContour", t.window());
     d.ShpContour->place(2625, 725, 10110, 10095);
@@ -78,17 +90,7 @@ void CreateGeneratorKeys(MainWindow& w) {
         {"X", ColourSelected, &left, 10335, 1050, 255, false, "Cancella Tutto"},
         {"5", ColourNormal, nullptr, 840, 300, 255, true, "N° Pixel Singoli Quadro"},
     };
-    for (int i = 0; i <= 11; ++i) {
-        const KeyDesign& k = keys[i];
-        Element& e = d.lblCrea(i);
-        if (k.parent) t.reparent(e, *k.parent);
-        StyleKey(e, k.caption, k.colour);
-        e.place(k.left, k.top, k.width, 255);
-        e.visible = k.shown;
-        e.toolTip = k.toolTip;
-        e.onMouseDown = [&w, i](const MouseArgs&) { lblCrea_MouseDown(w, i); };
-        e.onMouseUp = [&w, i](const MouseArgs&) { lblCrea_MouseUp(w, i); };
-    }
+    SetUpKeys(w, d.lblCrea, keys, lblCrea_MouseDown, lblCrea_MouseUp);
     d.TmrCrea.onTick = [&w] { TmrCrea_Timer(w); };
 
     // The row labels: base counts above, bounds of the random extras below.

@@ -24,7 +24,7 @@ std::set<int> ModelIn(const MainWindow& w, Colour c) {
 }
 
 TEST_F(Generator, OneRectangleDrawsItsCornersThenItsSlotAndFillsTheBoxThroughTheTool) {
-    counts("1", "0", "0", "0", "0", "0", "0");
+    counts({"1", "0", "0", "0", "0", "0", "0"});
     // Corners (2, 2) and (1, 1), given the other way round, then slot 4.
     pick(81, 11);
     pick(81, 1);
@@ -50,18 +50,16 @@ TEST_F(Generator, OneRectangleOfTheNextPictureDrawsItsOwnColourCountBeforeItsSlo
         int draws;
     } cases[] = {{"R", 5}, {"3", 3}};  // "R" draws once more before the cross
     for (const auto& c : cases) {
-        FakePlatform p;
-        p.time.minute = p.time.second = 0;
-        Scheduler s;
-        MainWindow win(p, s);
-        for (int k = 1; k <= 6; ++k) win.design.lblCrea(k).caption = k == 1 ? "1" : "0";
+        ScriptedWindow sw;
+        MainWindow& win = sw.w;
+        FakePlatform& p = sw.platform;
+        SetCounts(win, {"1", "0", "0", "0", "0", "0", "0"});
         win.design.lblCrea(7).caption = c.colourCount;
         win.breaks.lblValoreB(2).backColor = 0x123456;
-        auto draw = [&p](int n, int v) { p.randoms.push_back((static_cast<float>(v) - 0.5f) / static_cast<float>(n)); };
-        draw(81, 1);
-        draw(81, 21);  // (3, 3)
-        if (c.draws == 5) draw(6, 2);  // K = 3
-        draw(3, 3);                     // slot 2
+        sw.pick(81, 1);
+        sw.pick(81, 21);                   // (3, 3)
+        if (c.draws == 5) sw.pick(6, 2);  // K = 3
+        sw.pick(3, 3);                     // slot 2
         const auto before = Everything(win);
         CreateHiddenDesign(win);
         EXPECT_EQ(p.randomDraws, c.draws) << c.colourCount;
@@ -76,7 +74,7 @@ TEST_F(Generator, OneRectangleOfTheNextPictureDrawsItsOwnColourCountBeforeItsSlo
 }
 
 TEST_F(Generator, TheCrossStartsWithAPossibleCentreInTheValueSelectedLast) {
-    counts("0", "0", "2", "0", "0", "0", "0");
+    counts({"0", "0", "2", "0", "0", "0", "0"});
     pick(2, 2);  // the centre, in the value selected on entry (3)
     pick(7, 6);  // slot 5
     pick(9, 4);  // cross group 341
@@ -95,22 +93,20 @@ TEST_F(Generator, TheNextPicturesCrossDrawsASlotForTheCentreEvenWhenItIsNotPaint
         {1, {}, Join(Group(361), Group(329))},
     };
     for (const auto& c : cases) {
-        FakePlatform p;
-        p.time.minute = p.time.second = 0;
-        Scheduler s;
-        MainWindow win(p, s);
-        for (int k = 1; k <= 6; ++k) win.design.lblCrea(k).caption = k == 3 ? "2" : "0";
+        ScriptedWindow sw;
+        MainWindow& win = sw.w;
+        FakePlatform& p = sw.platform;
+        SetCounts(win, {"0", "0", "2", "0", "0", "0", "0"});
         win.design.lblCrea(10).backColor = ColourNormal;  // no clear
         win.breaks.lblValoreB(2).backColor = 0x222222;
         win.breaks.lblValoreB(4).backColor = 0x444444;
-        auto draw = [&p](int n, int v) { p.randoms.push_back((static_cast<float>(v) - 0.5f) / static_cast<float>(n)); };
-        draw(6, 4);          // K = 5, drawn before the cross
-        draw(2, c.centre);   // the centre or not
-        draw(5, 3);          // its slot 2, drawn in either case
-        draw(5, 5);          // slot 4
-        draw(9, 9);          // group 361
-        draw(5, 5);          // (only without the centre) slot 4
-        draw(9, 1);          // group 329
+        sw.pick(6, 4);         // K = 5, drawn before the cross
+        sw.pick(2, c.centre);  // the centre or not
+        sw.pick(5, 3);         // its slot 2, drawn in either case
+        sw.pick(5, 5);         // slot 4
+        sw.pick(9, 9);         // group 361
+        sw.pick(5, 5);         // (only without the centre) slot 4
+        sw.pick(9, 1);         // group 329
         CreateHiddenDesign(win);
         EXPECT_EQ(p.randomDraws, c.centre == 2 ? 5 : 7);
         EXPECT_EQ(ModelIn(win, 0x222222), c.inSlot2);
@@ -119,7 +115,7 @@ TEST_F(Generator, TheNextPicturesCrossDrawsASlotForTheCentreEvenWhenItIsNotPaint
 }
 
 TEST_F(Generator, ABorderCountOfOneCanEndBelowZeroAfterBothPreFills) {
-    counts("0", "0", "0", "0", "1", "0", "0");
+    counts({"0", "0", "0", "0", "1", "0", "0"});
     pick(3, 1);  // corners
     pick(3, 1);  // arm ends
     CreaDisegno(w);
@@ -137,7 +133,7 @@ TEST_F(Generator, ABorderCountOfOneCanEndBelowZeroAfterBothPreFills) {
 }
 
 TEST_F(Generator, ABorderGroupBringsItsColumnPartnerInBothGenerators) {
-    counts("0", "0", "0", "0", "1", "0", "0");
+    counts({"0", "0", "0", "0", "1", "0", "0"});
     pick(3, 2);
     pick(3, 3);
     pick(7, 7);  // slot 6
@@ -173,8 +169,7 @@ TEST_F(Generator, FixedCountsDrawNoRandomExtra) {
         FakePlatform p;
         Scheduler s;
         MainWindow win(p, s);
-        for (int k = 1; k <= 6; ++k) win.design.lblCrea(k).caption = k == 1 ? c.rect : "0";
-        win.design.lblCrea(11).caption = c.singles;
+        SetCounts(win, {c.rect, "0", "0", "0", "0", "0", c.singles});
         win.design.lblCrea(7).caption = c.colourCount;
         if (c.modifWithA) {
             win.design.lblComCol(8).backColor = ColourSelected;
@@ -189,7 +184,7 @@ TEST_F(Generator, FixedCountsDrawNoRandomExtra) {
 }
 
 TEST_F(Generator, ClearAloneLeavesTheBackgroundEverywhereAndOnlyTheToolChanges) {
-    counts("0", "0", "0", "0", "0", "0", "0");
+    counts({"0", "0", "0", "0", "0", "0", "0"});
     lblValore_Click(w, 5);
     lblLum_Click(w, 100);
     lblComCol_MouseDown(w, 4);  // the tool on: "1", the outline shown
@@ -220,7 +215,7 @@ TEST_F(Generator, EveryRunIsSymmetricAndTheModelMatchesTheDisplay) {
         w.design.lblComCol(7).backColor = s % 4 == 0 ? ColourNormal : ColourSelected;
         w.colour.lblNSc->caption = std::to_string(2 + s % 6);
         const std::string c[7] = {upTo(30), upTo(60), upTo(10), upTo(10), upTo(10), upTo(10), upTo(30)};
-        counts(c[0].c_str(), c[1].c_str(), c[2].c_str(), c[3].c_str(), c[4].c_str(), c[5].c_str(), c[6].c_str());
+        counts({c[0].c_str(), c[1].c_str(), c[2].c_str(), c[3].c_str(), c[4].c_str(), c[5].c_str(), c[6].c_str()});
         seed(s);
         const std::deque<float> randoms = platform.randoms;
         CreaDisegno(w);
@@ -252,7 +247,7 @@ TEST_F(Generator, EveryRunIsSymmetricAndTheModelMatchesTheDisplay) {
 
 TEST_F(Generator, TheNextPictureChangesOnlyTheHiddenModel) {
     for (unsigned s = 1; s <= 20; ++s) {
-        counts("10", "10", "3", "5", "3", "5", "5");
+        counts({"10", "10", "3", "5", "3", "5", "5"});
         seed(s);
         const auto before = Everything(w);
         CreateHiddenDesign(w);
@@ -265,7 +260,7 @@ TEST_F(Generator, TheNextPictureChangesOnlyTheHiddenModel) {
 
 TEST_F(Generator, TheSettingsFileCannotMakeItDrawOutOfRange) {
     // A count that is no count leaves its block out; the other blocks run.
-    counts("x", "10", "1", "0", "0", "0", "0");
+    counts({"x", "10", "1", "0", "0", "0", "0"});
     pick(2, 1);  // no centre
     pick(7, 2);  // slot 1
     pick(9, 1);  // cross group 329
@@ -290,7 +285,7 @@ TEST_F(Generator, TheSettingsFileCannotMakeItDrawOutOfRange) {
     }
 
     // A count beyond its key's limit is no count either.
-    counts("31", "0", "0", "0", "0", "0", "31");
+    counts({"31", "0", "0", "0", "0", "0", "31"});
     platform.randomDraws = 0;
     CreaDisegno(w);
     EXPECT_EQ(platform.randomDraws, 0);

@@ -2,6 +2,7 @@
 // generator settings.
 #pragma once
 
+#include <initializer_list>
 #include <random>
 #include <string>
 
@@ -10,6 +11,28 @@
 #include "window_fixture.h"
 
 namespace lumidaro::test {
+
+// Makes the next RandomPick(n) give p, the clock standing at minute 0,
+// second 0.
+inline void Pick(FakePlatform& platform, int n, int p) {
+    platform.randoms.push_back((static_cast<float>(p) - 0.5f) / static_cast<float>(n));
+}
+
+// The generator counts (1)..(6) and the bound (11), in this order.
+inline void SetCounts(MainWindow& w, std::initializer_list<const char*> captions) {
+    const int keys[7] = {1, 2, 3, 4, 5, 6, 11};
+    int k = 0;
+    for (const char* c : captions) w.design.lblCrea(keys[k++]).caption = c;
+}
+
+// A window of its own whose random picks a test scripts.
+struct ScriptedWindow {
+    FakePlatform platform;
+    Scheduler scheduler;
+    MainWindow w{platform, scheduler};
+    ScriptedWindow() { platform.time.minute = platform.time.second = 0; }
+    void pick(int n, int p) { Pick(platform, n, p); }
+};
 
 class DesignTest : public WindowTest {
 protected:
@@ -26,15 +49,8 @@ protected:
 
     // Makes the next RandomPick(n) give p (the clock stands at minute 0,
     // second 0).
-    void pick(int n, int p) { platform.randoms.push_back((static_cast<float>(p) - 0.5f) / static_cast<float>(n)); }
-
-    // The generator counts (1)..(6) and the bound (11).
-    void counts(const char* rect, const char* rectExtra, const char* cross, const char* crossExtra,
-                const char* border, const char* borderExtra, const char* singles) {
-        const char* captions[] = {rect, rectExtra, cross, crossExtra, border, borderExtra};
-        for (int k = 1; k <= 6; ++k) w.design.lblCrea(k).caption = captions[k - 1];
-        w.design.lblCrea(11).caption = singles;
-    }
+    void pick(int n, int p) { Pick(platform, n, p); }
+    void counts(std::initializer_list<const char*> captions) { SetCounts(w, captions); }
 
     // Feeds n pseudo-random values of one seed.
     void seed(unsigned s, int n = 4000) {

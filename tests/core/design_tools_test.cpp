@@ -26,10 +26,8 @@ TEST_F(Decoration, APlusAndItsMirrorsInARandomValueThenTheModelFollows) {
         {43, 2, Groups({257, 221, 261, 293, 253})},
     };
     for (const auto& c : cases) {
-        FakePlatform p;
-        p.time.minute = p.time.second = 0;
-        Scheduler s;
-        MainWindow win(p, s);
+        ScriptedWindow sw;
+        MainWindow& win = sw.w;
         // A board in value 6 with its model in step, so that every value
         // 0..3 shows as a change.
         for (int i = 1; i <= 441; ++i) {
@@ -37,7 +35,8 @@ TEST_F(Decoration, APlusAndItsMirrorsInARandomValueThenTheModelFollows) {
             win.board.lblLum2(i).caption = "6";
             CopyColours(win.board.lblLum2(i), win.board.lblValore(6));
         }
-        p.randoms = {(c.draw - 0.5f) / 49, (c.value + 0.5f) / 4};
+        sw.pick(49, c.draw);
+        sw.pick(4, c.value + 1);
         const auto before = Cells(win);
         Decora(win);
         EXPECT_EQ(ChangedCells(before, win), c.cells) << c.draw;
