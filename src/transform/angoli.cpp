@@ -2,7 +2,7 @@
 // quadrant, all at distance s from it, drawn one group per tick in one
 // colour value; the figures pile up over the picture.
 #include "app/main_window.h"
-#include "board/retry_draw.h"
+#include "board/random.h"
 #include "transform/mode_support.h"
 #include "transform/transform.h"
 
@@ -56,11 +56,16 @@ void CreateAngoliElements(MainWindow& w) {
 
 void AngoliNewFigure(MainWindow& w) {
     ElementArray& a = w.transform.lblAngolo;
+    // A size other than the last; after a hundred equal draws the last one.
     const int old = RegisterOr(a(kSize), 1, 8, 4);
-    const RetryResult size =
-        RetryDraw(kSizeTries, [&] { return RandomPick(w, 8); }, [&](int s) { return s != old; });
-    const int s = size.accepted ? size.value : old;
-    if (size.accepted) a(kSize).caption = std::to_string(s);
+    int s = old;
+    if (RetryDraw(kSizeTries, [&] {
+            const int drawn = RandomPick(w, 8);
+            if (drawn == old) return false;
+            s = drawn;
+            return true;
+        }))
+        a(kSize).caption = std::to_string(s);
 
     for (int j = 1; j <= kLength; ++j) a(j).caption.clear();
 

@@ -2,7 +2,7 @@
 // segments of allowed lengths, turning left or right at each segment end;
 // every group it enters toggles between colours A and B.
 #include "app/main_window.h"
-#include "board/retry_draw.h"
+#include "board/random.h"
 #include "transform/mode_support.h"
 #include "transform/transform.h"
 
@@ -81,10 +81,12 @@ void MaybeChangeLineareColourA(MainWindow& w) {
 void PickLineareColourB(MainWindow& w) {
     Transform& x = w.transform;
     const Colour a = x.lblCarat->backColor;
-    const RetryResult r = RetryDraw(
-        kColourTries, [&] { return PickColourValue(w); },
-        [&](int k) { return w.board.lblValore(k).backColor != a; });
-    CopyTriple(*x.lblCarat2, w.board.lblValore(r.value));
+    int k = 0;
+    RetryDraw(kColourTries, [&] {
+        k = PickColourValue(w);
+        return w.board.lblValore(k).backColor != a;
+    });
+    CopyTriple(*x.lblCarat2, w.board.lblValore(k));
 }
 
 // The head moves one step and toggles the group it enters.

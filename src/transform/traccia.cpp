@@ -4,7 +4,7 @@
 // The neighbour list tested in a tick was made at the end of the previous
 // one, for the cell then current.
 #include "app/main_window.h"
-#include "board/retry_draw.h"
+#include "board/random.h"
 #include "transform/mode_support.h"
 #include "transform/transform.h"
 
@@ -42,15 +42,13 @@ int CandidateCell(const Element& e) {
 void Recolour(MainWindow& w, int b) {
     Transform& x = w.transform;
     const Colour current = w.board.lblLum(b).backColor;
-    const RetryResult r = RetryDraw(
-        kColourTries,
-        [&] {
-            const int v = RandomPick(w, 4) - 1;
-            x.lblRndColor->caption = std::to_string(v);
-            return v;
-        },
-        [&](int v) { return w.board.lblValore(v).backColor != current; });
-    PaintGroup(w, b, w.board.lblValore(r.value));
+    int v = 0;
+    RetryDraw(kColourTries, [&] {
+        v = RandomPick(w, 4) - 1;
+        x.lblRndColor->caption = std::to_string(v);
+        return w.board.lblValore(v).backColor != current;
+    });
+    PaintGroup(w, b, w.board.lblValore(v));
 }
 
 void MoveTo(MainWindow& w, int b, const Element& entry) {
