@@ -8,7 +8,7 @@
 namespace lumidaro::test {
 namespace {
 
-TEST_F(GuiTest, EveryQuadrantModeAnimatesThePictureAtItsIntervalAndKeepsItSymmetric) {
+TEST_F(GuiTest, EveryTransformModeAnimatesThePictureAtItsIntervalAndKeepsItSymmetric) {
     startHost();
     MainWindow& win = w();
     click(QPoint(5, 5));  // stop and show the panels
@@ -23,7 +23,7 @@ TEST_F(GuiTest, EveryQuadrantModeAnimatesThePictureAtItsIntervalAndKeepsItSymmet
         int frame;
         int interval;
     };
-    const Mode modes[] = {{2, "Angoli", 7, 200}, {3, "Lineare", 9, 50}, {4, "Traccia", 3, 100},
+    const Mode modes[] = {{1, "Crea Disegno", 1, 1000}, {2, "Angoli", 7, 200}, {3, "Lineare", 9, 50}, {4, "Traccia", 3, 100},
                           {5, "Aggrega", 10, 80}, {6, "Scambia", 2, 200}};
     for (const Mode& m : modes) {
         SCOPED_TRACE(m.name);
