@@ -66,5 +66,33 @@ TEST_F(GuiTest, EveryTransformModeAnimatesThePictureAtItsIntervalAndKeepsItSymme
     }
 }
 
+TEST_F(GuiTest, TheOptionKeysOfEachModeAnswerInTheirFrame) {
+    startHost();
+    MainWindow& win = w();
+    click(QPoint(5, 5));
+    Transform& x = win.transform;
+    struct Key {
+        int mode;
+        Element* key;
+        const char* caption;  // after one click
+    };
+    const Key keys[] = {
+        {2, x.lblAngoli, "Or"},           {3, x.lblColNumber, "5"},  {3, &x.lblLung(2), "2"},
+        {5, &x.lblOpzAggrega(0), "Scanner"}, {5, &x.lblOpzAggrega(1), "Orizz."}, {6, x.lblNScambi, "1"},
+    };
+    for (const Key& k : keys) {
+        SCOPED_TRACE(k.key->name);
+        click(centreOf(x.lblTransf(k.mode)));
+        ASSERT_TRUE(effectivelyVisible(*k.key));
+        click(centreOf(*k.key));
+        EXPECT_EQ(k.key->caption, k.caption);
+    }
+    EXPECT_EQ(x.lblLung(2).backColor, ColourSelected);
+    EXPECT_EQ(x.lblColNumber->backColor, ColourNormal);
+    click(centreOf(x.lblTransf(5)));
+    click(centreOf(x.lblMinMax(5)));
+    EXPECT_EQ(x.lblMinMax(0).caption, "5");
+}
+
 }  // namespace
 }  // namespace lumidaro::test
