@@ -132,9 +132,7 @@ void ToggleAuto(MainWindow& w) {
 
 // The counter's own key, never shown: it counts 1..9.
 void StepCounter(MainWindow& w) {
-    Element& e = KeyOf(w, kCounter);
-    e.backColor = ColourPressed;
-    StepCount(e, 1, 9, true);
+    PressCountKey(KeyOf(w, kCounter), 1, 9);
 }
 
 bool HasPressedLook(int index) {
@@ -148,10 +146,7 @@ void CreateColourChangeElements(MainWindow& w) {
     ElementTree& t = w.tree;
     Element& right = w.app.FraPannello(1);
 
-    Element& heading = w.app.lblScritta(3);
-    heading.caption = "Random Colori";
-    heading.place(0, 6540, 2205, 330);
-    heading.visible = true;
+    ShowHeading(w, 3, "Random Colori", 6540);
 
     t.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 11, right);
     for (int k = 0; k <= 11; ++k) {
@@ -201,9 +196,7 @@ void lblCambioCol_MouseUp(MainWindow& w, int index) {
 }
 
 void lblNSc_MouseDown(MainWindow& w) {
-    Element& e = *w.colour.lblNSc;
-    e.backColor = ColourPressed;
-    StepCount(e, 2, 7, true);
+    PressCountKey(*w.colour.lblNSc, kFewestValuesInUse, kMostValuesInUse);
 }
 
 void lblNSc_MouseUp(MainWindow& w) { w.colour.lblNSc->backColor = ColourNormal; }

@@ -19,7 +19,7 @@ Element& SavedEntry(MainWindow& w) { return w.colour.lblCambioCol(8); }
 
 }  // namespace
 
-int ValuesInUse(const MainWindow& w) { return CountIn(*w.colour.lblNSc, 2, 7, 7); }
+int ValuesInUse(const MainWindow& w) { return CountIn(*w.colour.lblNSc, kFewestValuesInUse, kMostValuesInUse, kMostValuesInUse); }
 
 int FirstValue(const MainWindow& w) { return w.colour.lblCambioCol(6).caption == "Y" ? 0 : 1; }
 

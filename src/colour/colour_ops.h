@@ -12,7 +12,8 @@ namespace lumidaro {
 
 struct MainWindow;
 
-// The number of colour values in use, lblNSc, 2..7.
+// The number of colour values in use, lblNSc, 2..7 (7 at design).
+inline constexpr int kFewestValuesInUse = 2, kMostValuesInUse = 7;
 int ValuesInUse(const MainWindow& w);
 
 // 0 when value 0 takes part in the operations ("Y"), else 1.

@@ -76,10 +76,7 @@ void CreateColourTimerElements(MainWindow& w) {
     ElementTree& t = w.tree;
     Element& right = w.app.FraPannello(1);
 
-    Element& heading = w.app.lblScritta(6);
-    heading.caption = "F - Timer Colori";
-    heading.place(0, 7710, 2205, 330);
-    heading.visible = true;
+    ShowHeading(w, 6, "F - Timer Colori", 7710);
 
     t.addArray(c.lblTmrRndCol, Kind::Label, "lblTmrRndCol", 0, 6, right);
     const char* captions[7] = {"1000", "-", "+", "0", "+", "", "1000"};
@@ -129,8 +126,7 @@ void TmrGoD_Timer(MainWindow& w) {
 void lblTmrRndCol_MouseDown(MainWindow& w, int index) {
     ColourEngine& c = w.colour;
     if (index == kSpread) {
-        RowKeyOf(w, kSpread).backColor = ColourPressed;
-        StepCount(RowKeyOf(w, kSpread), 0, kSpreadHi, true);
+        PressCountKey(RowKeyOf(w, kSpread), 0, kSpreadHi);
         c.TmrRndColor.setEnabled(true);
         return;
     }

@@ -32,6 +32,12 @@ inline void StepCount(Element& e, int lo, int hi, bool up) {
     e.caption = std::to_string(v);
 }
 
+// A count key that steps on its press, showing the pressed look.
+inline void PressCountKey(Element& e, int lo, int hi) {
+    e.backColor = ColourPressed;
+    StepCount(e, lo, hi, true);
+}
+
 // A colour value's three properties, copied together: number, colour and
 // number colour.
 inline void CopyTriple(Element& to, const Element& from) {

@@ -16,7 +16,7 @@ namespace lumidaro {
 namespace {
 
 constexpr int kPhaseDesign = 6;
-constexpr int kColoursDesign = 7;
+constexpr int kColoursLo = 1, kColoursHi = 7, kColoursDesign = 7;
 constexpr int kColourTries = 30;
 
 // The start cells: the quadrant bases of rows and columns 2..8.
@@ -52,7 +52,7 @@ bool IsStart(int cell) {
 }
 
 void PickSquareColour(MainWindow& w, Element& into) {
-    const int k = RandomPick(w, CountIn(*w.colour.lblColSq, 1, 7, kColoursDesign)) - 1;
+    const int k = RandomPick(w, CountIn(*w.colour.lblColSq, kColoursLo, kColoursHi, kColoursDesign)) - 1;
     CopyTriple(into, w.board.lblValore(k));
 }
 
@@ -144,9 +144,7 @@ void SquareStep(MainWindow& w) {
 }
 
 void lblColSq_MouseDown(MainWindow& w) {
-    Element& e = *w.colour.lblColSq;
-    e.backColor = ColourPressed;
-    StepCount(e, 1, 7, true);
+    PressCountKey(*w.colour.lblColSq, kColoursLo, kColoursHi);
 }
 
 void lblColSq_MouseUp(MainWindow& w) { w.colour.lblColSq->backColor = ColourNormal; }
