@@ -25,7 +25,8 @@ int FirstValue(const MainWindow& w) { return w.colour.lblCambioCol(6).caption ==
 
 bool FindFreeEntry(MainWindow& w, int& p) {
     const ElementArray& palette = w.board.lblColore;
-    return DrawUntil(w, kPaletteDraw, 0, [&](int e) { return palette(e).borderStyle == 0; }, p);
+    const auto free = [&](int e) { return palette(e).borderStyle == 0; };
+    return DrawUntil(w, kPaletteDraw, 0, free, p);
 }
 
 bool SelectValueIn(MainWindow& w, const std::string& caption) {

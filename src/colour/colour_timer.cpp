@@ -4,6 +4,8 @@
 // that widens the base into candidates one second apart.
 #include "colour/colour_timer.h"
 
+#include <limits>
+
 #include "app/main_window.h"
 #include "app/run_control.h"
 #include "colour/colour.h"
@@ -43,7 +45,8 @@ Element& RowKeyOf(MainWindow& w, int k) { return w.colour.lblTmrRndCol(k); }
 // One step of the base; false at an end stop or when the base is no number.
 bool StepBase(MainWindow& w, bool up) {
     int v = 0;
-    if (!CaptionNumber(RowKeyOf(w, kBase), -2147483647, 2147483647, v)) return false;
+    if (!CaptionNumber(RowKeyOf(w, kBase), std::numeric_limits<int>::min() + 1, std::numeric_limits<int>::max(), v))
+        return false;
     if ((!up && v == kLadderBottom) || (up && v == kLadderTop)) return false;
     const int step = LadderStep(v, up);
     v += up ? step : -step;

@@ -76,11 +76,13 @@ struct RingStep {
         for (int k = 1; k <= 3; ++k) CopyCell(lum(first + k), head, captions);
     }
 
+    const Element& at(const FrameRing& ring, std::size_t j) const { return lum(ring.position[j]); }
+
     // Position j of the ring takes `source`, then its followers take it.
-    void position(const FrameRing& ring, int j, const Element& source) const {
-        const int first = ring.position[static_cast<std::size_t>(j)];
+    void position(const FrameRing& ring, std::size_t j, const Element& source) const {
+        const int first = ring.position[j];
         group(first, source);
-        for (int f : ring.followers[static_cast<std::size_t>(j)])
+        for (int f : ring.followers[j])
             if (f != 0) group(f, lum(first));
     }
 };
@@ -106,12 +108,12 @@ void Rotate(MainWindow& w, const FrameRing& ring, const std::string& direction) 
     const RingStep step{w.board.lblLum, ShowNumbers(w)};
     Element& parked = *w.shift.lblMemC;
     if (out) {
-        CopyCell(parked, step.lum(ring.position[9]), step.captions);
-        for (int j = 9; j >= 1; --j) step.position(ring, j, step.lum(ring.position[static_cast<std::size_t>(j - 1)]));
+        CopyCell(parked, step.at(ring, 9), step.captions);
+        for (std::size_t j = 9; j >= 1; --j) step.position(ring, j, step.at(ring, j - 1));
         step.position(ring, 0, EnteringColours(w));
     } else {
-        CopyCell(parked, step.lum(ring.position[0]), step.captions);
-        for (int j = 0; j <= 8; ++j) step.position(ring, j, step.lum(ring.position[static_cast<std::size_t>(j + 1)]));
+        CopyCell(parked, step.at(ring, 0), step.captions);
+        for (std::size_t j = 0; j <= 8; ++j) step.position(ring, j, step.at(ring, j + 1));
         step.position(ring, 9, EnteringColours(w));
     }
 }

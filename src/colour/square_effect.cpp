@@ -95,7 +95,8 @@ void CreateSquareElements(MainWindow& w) {
 
     Element** holders[6] = {&c.lblFase, &c.lblPartenz, &c.lblCol1, &c.lblCol2, &c.lblProvaCambioSq,
                             &c.lblProvaCambioSq2};
-    const char* names[6] = {"lblFase", "lblPartenz", "lblCol1", "lblCol2", "lblProvaCambioSq", "lblProvaCambioSq2"};
+    const char* names[6] = {"lblFase", "lblPartenz",       "lblCol1",
+                            "lblCol2", "lblProvaCambioSq", "lblProvaCambioSq2"};
     for (int k = 0; k < 6; ++k) {
         Element& e = t.add(Kind::Label, names[k], frame);
         e.visible = false;

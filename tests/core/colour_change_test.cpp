@@ -63,7 +63,8 @@ struct OperationCase {
 
 const std::vector<OperationCase> kOperations = {
     {"T, two values without value 0", 1, 2, "N", {{kFree, 101}}, {{1, -kFree}}},
-    {"T, three values", 1, 3, "Y", {{kFree, 101}, {kFree2, 101}, {kFree3, 101}}, {{0, -kFree}, {1, -kFree2}, {2, -kFree3}}},
+    {"T, three values", 1, 3, "Y", {{kFree, 101}, {kFree2, 101}, {kFree3, 101}},
+     {{0, -kFree}, {1, -kFree2}, {2, -kFree3}}},
     {"T drawing another value's entry exchanges", 1, 3, "Y", {{22, 101}, {kFree2, 101}, {kFree3, 101}},
      {{0, 1}, {1, -kFree2}, {2, -kFree3}}},
     {"II, two values without value 0", 2, 2, "N", {}, {}},

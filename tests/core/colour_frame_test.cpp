@@ -65,7 +65,9 @@ protected:
         PaintGroupColours(w);
         w.colour.lblRandomC->backColor = ColourNormal;
     }
-    void setDirection(const FrameCase& c, const char* direction) { w.colour.lblCorniceOpzio(c.key).caption = direction; }
+    void setDirection(const FrameCase& c, const char* direction) {
+        w.colour.lblCorniceOpzio(c.key).caption = direction;
+    }
     // The colour each display cell should show after one step from `before`.
     static Colour Expected(const FrameCase& c, const std::vector<Colour>& before, int i) {
         auto it = c.sources.find(MirrorGroup(i));
@@ -84,7 +86,8 @@ TEST_F(Frames, OneStepMovesEveryGroupOfTheFrameOnePlaceAndNothingElse) {
         for (int i = 1; i <= 441; ++i) ASSERT_EQ(w.board.lblLum(i).backColor, Expected(c, before, i)) << "cell " << i;
         EXPECT_EQ(w.shift.lblMemC->backColor, GroupColour(c.parked));
         const auto after = Cells(w);
-        EXPECT_TRUE(std::equal(after.begin() + 441, after.end(), hidden.begin() + 441)) << "the hidden model waits for the clock";
+        EXPECT_TRUE(std::equal(after.begin() + 441, after.end(), hidden.begin() + 441))
+            << "the hidden model waits for the clock";
         EXPECT_EQ(platform.randomDraws, 0) << "no draw with the random option off";
     }
 }
