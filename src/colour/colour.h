@@ -74,6 +74,10 @@ struct ColourEngine {
 
 void CreateColourEngineElements(MainWindow& w);
 
+// The number of colour values in use, lblNSc, 2..7; a damaged caption counts
+// as the design value 7.
+int ValuesInUse(const MainWindow& w);
+
 // Timer C: both frames move one step, then the hidden model follows.
 void TmrGoC_Timer(MainWindow& w);
 void lblCorniceOpzio_MouseDown(MainWindow& w, int index);

@@ -7,14 +7,13 @@
 #include <string>
 
 #include "board/board.h"
+#include "board/random.h"
 
 namespace lumidaro {
 
 struct MainWindow;
 
-// The number of colour values in use, lblNSc, 2..7 (7 at design).
 inline constexpr int kFewestValuesInUse = 2, kMostValuesInUse = 7;
-int ValuesInUse(const MainWindow& w);
 
 // 0 when value 0 takes part in the operations ("Y"), else 1.
 int FirstValue(const MainWindow& w);
@@ -23,11 +22,10 @@ int FirstValue(const MainWindow& w);
 // false when none was accepted (then `out` is the last draw).
 template <class Ok>
 bool DrawUntil(MainWindow& w, int n, int shift, Ok ok, int& out) {
-    for (int k = 0; k < 100; ++k) {
+    return RetryDraw(100, [&] {
         out = RandomPick(w, n) + shift;
-        if (ok(out)) return true;
-    }
-    return false;
+        return ok(out);
+    });
 }
 
 // A palette entry without the used mark, in up to 100 draws from 1..101.
