@@ -55,6 +55,14 @@ void CreateAppElements(MainWindow& w) {
         e.transparent = true;
         e.visible = false;  // each panel places and shows its own texts
     }
+    t.addArray(a.lblScritta, Kind::Label, "lblScritta", 0, 6, a.FraPannello(1));
+    for (Element* e : a.lblScritta) {
+        e->transparent = true;
+        e->fontBold = true;
+        e->foreColor = 0x000000;
+        e->alignment = Align::Centre;
+        e->visible = false;
+    }
     struct Title {
         int index;
         float left, top, width, height;

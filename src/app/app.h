@@ -26,6 +26,10 @@ struct App {
     // the two lines below it, (9) the credits; (1), (2), (3), (5), (11) the
     // headings of the engines B, A, D, C, E.
     ElementArray lblScritteVarie;
+    // Headings of the right panel's blocks, each placed and shown by the
+    // block's owner; (3) the colour-change panel, (4) the drawing panel,
+    // (5) the memories, (6) timer F.
+    ElementArray lblScritta;
 
     // The run state: the button face while stopped, ColourRunning while the
     // animation runs.
