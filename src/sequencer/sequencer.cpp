@@ -149,6 +149,8 @@ void CreateSequencerElements(MainWindow& w) {
     PlaceColumnHeaders(w, table);
     CreateSwitchesAndCursorKeys(w, left, table);
     ConnectHandlers(w);
+    // The table, when shown, lies over the board.
+    t.reparent(table, t.window());
 }
 
 }  // namespace lumidaro
