@@ -6,7 +6,7 @@
 #include "app/main_window.h"
 #include "app/run_control.h"
 #include "app/screen_fit.h"
-#include "sequencer/frame_code.h"
+#include "sequencer/entry_codes.h"
 #include "sequencer/sequencer.h"
 #include "sequencer/step_time.h"
 
@@ -75,7 +75,7 @@ bool LiveSetting(MainWindow& w, int k, std::string& value) {
     }
     switch (k) {
         case 0:
-            value = w.shift.lblShift->caption + "-" + (w.shift.lblOraria->caption == "Out" ? "Out" : "In");
+            value = ShiftEntryOf(w.shift.lblShift->caption, w.shift.lblOraria->caption != kDirectionOut);
             return true;
         case 1:
             value = w.transform.lblTransf(0).caption;

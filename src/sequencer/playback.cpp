@@ -3,41 +3,20 @@
 // on and, for a known entry, selects the pattern or mode through the same
 // selections as the engines' own panels, or writes the two frame directions.
 // The tick never sets an engine's period itself: the selections do that.
-#include <array>
-
 #include "app/main_window.h"
 #include "app/run_control.h"
-#include "sequencer/frame_code.h"
+#include "sequencer/entry_codes.h"
 #include "sequencer/sequencer.h"
 
 namespace lumidaro {
 
 namespace {
 
-// Column A's entries "1-In", "1-Out", .., "12-Out": pattern and direction.
-bool ShiftEntry(const std::string& entry, int& pattern, const char*& direction) {
-    static const auto codes = [] {
-        std::array<std::string, 24> c;
-        for (int n = 1; n <= 12; ++n) {
-            c[2 * (n - 1)] = std::to_string(n) + "-In";
-            c[2 * (n - 1) + 1] = std::to_string(n) + "-Out";
-        }
-        return c;
-    }();
-    for (int k = 0; k < 24; ++k)
-        if (entry == codes[k]) {
-            pattern = k / 2 + 1;
-            direction = k % 2 == 0 ? "In" : "Out";
-            return true;
-        }
-    return false;
-}
-
 void PlayShift(MainWindow& w, const std::string& entry) {
     int pattern;
-    const char* direction;
-    if (!ShiftEntry(entry, pattern, direction)) return;
-    w.shift.lblOraria->caption = direction;
+    bool in;
+    if (!ShiftEntryParts(entry, pattern, in)) return;
+    w.shift.lblOraria->caption = in ? kDirectionIn : kDirectionOut;
     lblSposta_Click(w, pattern);
 }
 
@@ -47,11 +26,11 @@ void PlayTransform(MainWindow& w, const std::string& entry) {
 }
 
 void PlayFrames(MainWindow& w, const std::string& entry) {
-    const char* directions[2];
+    const std::string* directions[2];
     if (!FrameDirections(entry, directions)) return;
     for (int f = 0; f <= 1; ++f) {
         Element& frame = w.colour.lblCorniceOpzio(f + 1);
-        frame.caption = directions[f];
+        frame.caption = *directions[f];
         frame.backColor = frame.caption == kFrameOff ? ColourButtonFace : ColourSelected;
     }
 }

@@ -28,10 +28,9 @@ enum SeqKey : int {
     kSeqClearC = 13,      // "X" under column C
 };
 
-// The entry that switches an engine off for a step, and the one that keeps
-// it on as it is.
+// The entry that switches an engine off for a step. Any entry a column
+// cannot play ("- - -" among them) keeps its engine on as it is.
 inline const std::string kEntryOff = "OFF";
-inline const std::string kEntryKeep = "- - -";
 
 // The step table's design left, where the stop of the animation and "Pann"
 // put it back.

@@ -2,6 +2,7 @@
 // column key, the count key, "Mem", "Pann" and the editing guard.
 #include <vector>
 
+#include "sequencer/entry_codes.h"
 #include "sequencer_test_support.h"
 
 namespace lumidaro::test {
@@ -229,6 +230,26 @@ TEST_F(SequencerEditingTest, MemStoresTheLiveSettingOfTheEditedColumn) {
         EXPECT_EQ(r.entry(c.column[0], 2).caption, c.stored);
         EXPECT_EQ(r.step().caption, "3");
     }
+}
+
+// "Mem" writes every frame code that playback reads, and no other.
+TEST(FrameCode, MemWritesTheCodesPlaybackReads) {
+    const std::string directions[] = {"Out", "In", "Off"};
+    int codes = 0;
+    for (const std::string& f1 : directions)
+        for (const std::string& f2 : directions) {
+            std::string code;
+            ASSERT_TRUE(FrameCodeOf(f1, f2, code));
+            const std::string* back[2];
+            ASSERT_TRUE(FrameDirections(code, back)) << code;
+            EXPECT_EQ(*back[0], f1);
+            EXPECT_EQ(*back[1], f2);
+            ++codes;
+        }
+    EXPECT_EQ(codes, 9);
+    std::string code = "kept";
+    EXPECT_FALSE(FrameCodeOf("out", "In", code));
+    EXPECT_EQ(code, "kept");
 }
 
 TEST_F(SequencerEditingTest, MemAdvancesTheCursorAndWrapsAtOrPastTheCount) {
