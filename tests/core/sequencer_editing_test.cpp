@@ -235,7 +235,6 @@ TEST_F(SequencerEditingTest, MemStoresTheLiveSettingOfTheEditedColumn) {
 // "Mem" writes every frame code that playback reads, and no other.
 TEST(FrameCode, MemWritesTheCodesPlaybackReads) {
     const std::string directions[] = {"Out", "In", "Off"};
-    int codes = 0;
     for (const std::string& f1 : directions)
         for (const std::string& f2 : directions) {
             std::string code;
@@ -244,9 +243,7 @@ TEST(FrameCode, MemWritesTheCodesPlaybackReads) {
             ASSERT_TRUE(FrameDirections(code, back)) << code;
             EXPECT_EQ(*back[0], f1);
             EXPECT_EQ(*back[1], f2);
-            ++codes;
         }
-    EXPECT_EQ(codes, 9);
     std::string code = "kept";
     EXPECT_FALSE(FrameCodeOf("out", "In", code));
     EXPECT_EQ(code, "kept");
