@@ -15,6 +15,18 @@ protected:
         absolutePosition(e, x, y);
         return QPoint(static_cast<int>(x / TwipsPerPixel) + 2, static_cast<int>((y + e.height) / TwipsPerPixel) - 3);
     }
+    // True when the inside of an element, clear of its border, holds a
+    // dark pixel: the black text of an enabled cell.
+    bool hasBlackText(const QImage& img, const Element& e) {
+        float x, y;
+        absolutePosition(e, x, y);
+        const int x0 = static_cast<int>(x / TwipsPerPixel), y0 = static_cast<int>(y / TwipsPerPixel);
+        const int x1 = static_cast<int>((x + e.width) / TwipsPerPixel), y1 = static_cast<int>((y + e.height) / TwipsPerPixel);
+        for (int py = y0 + 2; py < y1 - 2; ++py)
+            for (int px = x0 + 2; px < x1 - 2; ++px)
+                if (qGray(img.pixel(px, py)) < 100) return true;
+        return false;
+    }
     void advance(int ms) {
         host->scheduler().advanceBy(ms);
         host->settle();
@@ -109,9 +121,12 @@ TEST_F(SequencerWindowTest, CursorKeysAndColumnSwitchesByMouse) {
     EXPECT_EQ(img.pixel(insideOf(s.lblTmrA(4))), rgbOf(ColourSelected));
     EXPECT_EQ(img.pixel(insideOf(win.app.lblScritteVarie(12))), rgbOf(ColourSelected));  // header A
 
+    EXPECT_TRUE(hasBlackText(grab(), s.lblTmrB(5)));
     click(centreOf(s.lblDisattiva(1)));
-    EXPECT_EQ(grab().pixel(insideOf(s.lblDisattiva(1))), rgbOf(ColourSelected));
-    EXPECT_FALSE(s.lblTmrB(5).enabled);
+    img = grab();
+    EXPECT_EQ(img.pixel(insideOf(s.lblDisattiva(1))), rgbOf(ColourSelected));
+    EXPECT_FALSE(hasBlackText(img, s.lblTmrB(5)));  // drawn disabled
+    EXPECT_TRUE(hasBlackText(img, s.lblTmrA(5)));
     click(centreOf(s.lblSeq(kSeqClearB)));
     EXPECT_EQ(s.lblTmrB(24).caption, "OFF");
     EXPECT_EQ(s.lblSeq(kSeqClearB).backColor, ColourNormal);
