@@ -100,14 +100,10 @@ void ConnectHandlers(MainWindow& w) {
     s.TmrAvanza.onTick = [&w] { TmrAvanza_Timer(w); };
 }
 
-}  // namespace
-
-void CreateSequencerElements(MainWindow& w) {
+// The keys and registers of lblSeq; the "X" keys lie under the table.
+void CreateKeys(MainWindow& w, Element& left, Element& table) {
     Sequencer& s = w.sequencer;
     ElementTree& t = w.tree;
-    Element& left = w.app.FraPannello(0);
-    Element& table = w.app.FraPannello(2);
-
     t.addArray(s.lblSeq, Kind::Label, "lblSeq", 0, 13, left);
     for (int i = 0; i <= 13; ++i) s.lblSeq(i).visible = false;  // 6, 8, 12 have no role
     for (const SeqDesign& d : kSeqKeys) {
@@ -125,12 +121,17 @@ void CreateSequencerElements(MainWindow& w) {
         t.reparent(s.lblSeq(i), table);
         Bold(s.lblSeq(i), 8.25f);
     }
+}
 
+// The rows of the design program: four steps, entries for all 24 rows.
+void CreateRows(MainWindow& w, Element& table) {
+    Sequencer& s = w.sequencer;
+    ElementTree& t = w.tree;
     t.addArray(s.lblNOrdine, Kind::Label, "lblNOrdine", 0, 25, table);
     t.addArray(s.lblTmrA, Kind::Label, "lblTmrA", 0, 24, table);
     t.addArray(s.lblTmrB, Kind::Label, "lblTmrB", 0, 24, table);
     t.addArray(s.lblTmrC, Kind::Label, "lblTmrC", 0, 24, table);
-    for (int i = 1; i <= 24; ++i) {
+    for (int i = 1; i <= kSequencerRows; ++i) {
         const float top = 480.0f + 360.0f * static_cast<float>(i - 1);
         const Colour inSequence = i <= 4 ? ColourInSequence : ColourNormal;
         Cell(s.lblNOrdine(i), 120, top, 255, std::to_string(i), ColourNormal);
@@ -145,12 +146,20 @@ void CreateSequencerElements(MainWindow& w) {
     s.lblNOrdine(0).caption = "1";
     for (ElementArray* a : {&s.lblNOrdine, &s.lblTmrA, &s.lblTmrB, &s.lblTmrC}) (*a)(0).visible = false;
     Cell(s.lblNOrdine(25), 105, 9480, 255, "C", ColourNormal);
+}
 
+}  // namespace
+
+void CreateSequencerElements(MainWindow& w) {
+    Element& left = w.app.FraPannello(0);
+    Element& table = w.app.FraPannello(2);
+    CreateKeys(w, left, table);
+    CreateRows(w, table);
     PlaceColumnHeaders(w, table);
     CreateSwitchesAndCursorKeys(w, left, table);
     ConnectHandlers(w);
     // The table, when shown, lies over the board.
-    t.reparent(table, t.window());
+    w.tree.reparent(table, w.tree.window());
 }
 
 }  // namespace lumidaro
