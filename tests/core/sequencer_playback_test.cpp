@@ -32,6 +32,7 @@ TEST_F(SequencerPlaybackTest, TheDesignProgramPlaysRowByRowFromGo) {
     w.shift.lblSomma->caption = "105";
     frame(1).caption = "In";
     frame(2).caption = "Off";
+    lblTransf_Click(w, 5);
     play();
     EXPECT_EQ(marks(4), "SSSS");
 
@@ -65,6 +66,8 @@ TEST_F(SequencerPlaybackTest, TheDesignProgramPlaysRowByRowFromGo) {
         EXPECT_EQ(frame(1).caption, "Out");
         EXPECT_EQ(frame(2).caption, "Out");
         EXPECT_EQ(frame(2).backColor, ColourSelected);
+        EXPECT_EQ(w.transform.lblTransf(0).caption, "1");  // every design row plays mode 1
+        EXPECT_EQ(w.shift.lblMode(2).caption, "Crea Disegno");
     }
     EXPECT_EQ(w.shift.lblOraria->caption, "In");
 }
@@ -108,6 +111,50 @@ TEST_F(SequencerPlaybackTest, ColumnAEntries) {
         EXPECT_EQ(r.engineSwitch(1).backColor, c.on ? ColourRunning : ColourPressed);
         EXPECT_EQ(r.w.shift.TmrGoA.enabled(), c.on);
     }
+}
+
+// Column B plays "1".."6" as a transform mode; any other text but "OFF"
+// switches engine B on and keeps the mode, as "- - -" does.
+TEST_F(SequencerPlaybackTest, ColumnBEntries) {
+    struct Case {
+        const char* entry;
+        const char* mode;  // lblTransf(0) after the tick ("2" before)
+        bool on;
+    };
+    const Case cases[] = {
+        {"3", "3", true},     {"6", "6", true},     {"1", "1", true},     {"OFF", "2", false},
+        {"- - -", "2", true}, {"7", "2", true},     {"0", "2", true},     {" 3", "2", true},
+        {"03", "2", true},    {"x", "2", true},     {"off", "2", true},   {"", "2", true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.entry);
+        SeqRig r;
+        lblTransf_Click(r.w, 2);
+        r.program({{"- - -", c.entry, "- - -"}});
+        r.step().caption = "1";
+        r.engineSwitch(2).backColor = c.on ? ColourPressed : ColourRunning;
+        r.tick();
+        EXPECT_EQ(r.w.transform.lblTransf(0).caption, c.mode);
+        EXPECT_EQ(r.engineSwitch(2).backColor, c.on ? ColourRunning : ColourPressed);
+        EXPECT_EQ(r.w.transform.TmrGoB.enabled(), c.on);
+    }
+}
+
+// Played from Go, a step with "OFF" in column B stops engine B and the next
+// step's mode starts it again with that mode's period.
+TEST_F(SequencerPlaybackTest, AnOffStepStopsEngineBAndTheNextModeRestartsIt) {
+    program({{"- - -", "OFF", "- - -"}, {"- - -", "3", "- - -"}});
+    step().caption = "1";
+    engineSwitch(2).backColor = ColourRunning;
+    play();
+    ASSERT_TRUE(w.transform.TmrGoB.enabled());
+    scheduler.advanceBy(2000);
+    EXPECT_FALSE(w.transform.TmrGoB.enabled());
+    scheduler.advanceBy(2000);
+    EXPECT_TRUE(w.transform.TmrGoB.enabled());
+    EXPECT_EQ(w.transform.lblTransf(0).caption, "3");
+    EXPECT_EQ(w.shift.lblMode(2).caption, "Lineare");
+    EXPECT_EQ(w.transform.TmrGoB.interval(), 50);
 }
 
 TEST_F(SequencerPlaybackTest, TheNineFrameCodes) {

@@ -61,13 +61,13 @@ TEST_F(SequencerWindowTest, AProgramPlaysStepByStepWithTimerEOn) {
         int row;
         const char* code;
         bool shift, transform, frame;
-        const char *frame1, *frame2;
+        const char *frame1, *frame2, *mode;
     };
     const Step steps[] = {
-        {1, "201", true, true, true, "Out", "In"},
-        {2, "112", true, false, true, "Off", "Out"},
-        {3, "112", false, true, true, "In", "Off"},
-        {1, "201", true, true, true, "Out", "In"},
+        {1, "201", true, true, true, "Out", "In", "Angoli"},
+        {2, "112", true, false, true, "Off", "Out", "Angoli"},
+        {3, "112", false, true, true, "In", "Off", "Lineare"},
+        {1, "201", true, true, true, "Out", "In", "Angoli"},
     };
     advance(1499);
     EXPECT_EQ(grab().pixel(insideOf(s.lblNOrdine(1))), rgbOf(ColourSelected));  // marked at Go
@@ -88,6 +88,7 @@ TEST_F(SequencerWindowTest, AProgramPlaysStepByStepWithTimerEOn) {
         EXPECT_EQ(win.colour.TmrGoC.enabled(), st.frame);
         EXPECT_EQ(win.colour.lblCorniceOpzio(1).caption, st.frame1);
         EXPECT_EQ(win.colour.lblCorniceOpzio(2).caption, st.frame2);
+        EXPECT_EQ(win.shift.lblMode(2).caption, st.mode);
         advance(1499);
     }
 
