@@ -116,6 +116,7 @@ void CreateBreaksElements(MainWindow& w) {
         e.caption = stateCaptions[k];
         *state[k].first = &e;
     }
+    CreateColourSetB(w);
 
     b.TmrBrk.onTick = [&w] { TmrBrk_Timer(w); };
 }

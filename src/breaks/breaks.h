@@ -33,8 +33,17 @@ struct Breaks {
     Element* lblTrans = nullptr;
     Element* lblColSCelto = nullptr;
     Element* lblBreak = nullptr;
+
+    // The colour values of the next plain Break (hidden): number and colours
+    // of each value 0..6, and its palette index.
+    ElementArray lblValoreB;
+    ElementArray lblTavB;
 };
 
 void CreateBreaksElements(MainWindow& w);
+
+// The colour values of the next plain Break at their design state: those of
+// the working values.
+void CreateColourSetB(MainWindow& w);
 
 }  // namespace lumidaro
