@@ -15,11 +15,6 @@ namespace lumidaro {
 namespace {
 
 constexpr float kTableLeftRunning = 210;  // the left panel's place
-constexpr float kTableLeftStopped = 2730;
-
-// A step number of the sequencer, 1..24; false when the caption is not one
-// (only a damaged file brings such a caption).
-bool StepNumber(const std::string& caption, int& out) { return CaptionNumber(caption, 1, 24, out); }
 
 // Timers A, B and C take the interval shown in their speed display; a
 // display that is not a number leaves its timer's interval as it is.
@@ -36,53 +31,6 @@ void SetMemoryKeysEnabled(MainWindow& w, bool on) {
     m.lblComandiVari(0).enabled = on;
     m.lblMemo(2).enabled = on;
     m.lblComandiVari(1).enabled = on;
-}
-
-// Row i of the step table: its number and three entries.
-void PaintStepRow(MainWindow& w, int i, Colour number, Colour entries) {
-    Sequencer& s = w.sequencer;
-    s.lblNOrdine(i).backColor = number;
-    s.lblTmrA(i).backColor = entries;
-    s.lblTmrB(i).backColor = entries;
-    s.lblTmrC(i).backColor = entries;
-}
-
-void MarkSequenceRows(MainWindow& w) {
-    Sequencer& s = w.sequencer;
-    for (int i = 1; i <= 24; ++i) PaintStepRow(w, i, ColourNormal, ColourNormal);
-    long long n;
-    if (parseIntInRange(s.lblSeq(5).caption, std::numeric_limits<int>::min(), 24, n))
-        for (int i = 1; i <= n; ++i) {
-            s.lblTmrA(i).backColor = ColourInSequence;
-            s.lblTmrB(i).backColor = ColourInSequence;
-            s.lblTmrC(i).backColor = ColourInSequence;
-        }
-    int current;
-    if (StepNumber(s.lblSeq(4).caption, current)) PaintStepRow(w, current, ColourSelected, ColourSelected);
-}
-
-// While the sequencer plays, its pointer stands one step past the row last
-// played; this sets it back onto that row, which stays marked as the editing
-// cursor. A pointer or count that is not a step number leaves it alone.
-void RewindStepPointer(MainWindow& w) {
-    Sequencer& s = w.sequencer;
-    long long current;
-    if (!parseInt(s.lblSeq(4).caption, current)) return;
-    int target;
-    if (current == 1) {
-        if (!StepNumber(s.lblSeq(5).caption, target)) return;
-    } else if (current >= 2 && current <= 25) {
-        target = static_cast<int>(current - 1);
-    } else {
-        return;
-    }
-    s.lblSeq(4).caption = std::to_string(target);
-    // The row stays marked as the editing cursor in the edited column.
-    const std::string& column = s.lblSeq(3).caption;
-    if (column != "A" && column != "B" && column != "C") return;
-    if (column != "A") s.lblTmrA(target).backColor = ColourInSequence;
-    if (column != "B") s.lblTmrB(target).backColor = ColourInSequence;
-    if (column != "C") s.lblTmrC(target).backColor = ColourInSequence;
 }
 
 void StartRun(MainWindow& w) {
@@ -124,7 +72,7 @@ void StartRun(MainWindow& w) {
     if (EngineOn(w, 4)) b.TmrBrk.setEnabled(true);
 
     if (EngineOn(w, 5)) {
-        MarkSequenceRows(w);
+        MarkProgramAtStart(s);
         s.TmrSequencer.setEnabled(true);
     }
 
@@ -147,7 +95,7 @@ void StopRun(MainWindow& w) {
     Element& table = a.FraPannello(2);
     if (s.lblSeq(11).backColor != ColourNormal) {
         table.visible = true;
-        table.left = PlaceLeft(fit, kTableLeftStopped);
+        table.left = PlaceLeft(fit, kStepTableLeft);
     } else {
         table.visible = false;
     }
@@ -162,7 +110,7 @@ void StopRun(MainWindow& w) {
 
     s.TmrSequencer.setEnabled(false);
 
-    RewindStepPointer(w);
+    RewindCurrentStep(w.sequencer);
 
     if (s.lblSeq(11).backColor == ColourSelected) table.visible = true;
 
@@ -183,7 +131,7 @@ void SwitchOn(MainWindow& w, int k) {
 
 void SwitchOff(MainWindow& w, int k) {
     EngineTimer(w, k).setEnabled(false);
-    if (k == 5) RewindStepPointer(w);
+    if (k == 5) RewindCurrentStep(w.sequencer);
 }
 
 void ShowPanelsAndStop(MainWindow& w) {

@@ -60,7 +60,8 @@ Qt::Alignment AlignOf(const Element& e, bool vcentre) {
 void DrawText(QPainter& p, const Element& e, const QRectF& r, bool vcentre) {
     if (e.caption.empty()) return;
     p.setFont(FontFor(e));
-    p.setPen(ToQColor(e.foreColor));
+    // A disabled element shows its text greyed, as the toolkit draws it.
+    p.setPen(e.enabled ? ToQColor(e.foreColor) : QColor(128, 128, 128));
     p.drawText(r, static_cast<int>(AlignOf(e, vcentre)) | Qt::TextWordWrap,
                QString::fromStdString(e.caption));
 }
@@ -172,6 +173,7 @@ void HashElement(std::uint64_t& h, const Element& e) {
     Mix(h, std::hash<std::string>{}(e.caption));
     Mix(h, e.backColor);
     Mix(h, e.foreColor);
+    Mix(h, e.enabled);
     Mix(h, static_cast<std::uint64_t>(e.borderStyle));
     Mix(h, e.borderColor);
     Mix(h, static_cast<std::uint64_t>(e.borderWidth));

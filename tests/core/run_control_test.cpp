@@ -183,6 +183,7 @@ TEST_F(RunControlTest, GoWithEverySwitchOffStillDrawsBothRandomIntervals) {
 
 TEST_F(RunControlTest, GoTakesTheSpeedDisplaysAndRestartsTheCountdowns) {
     allSwitches(ColourRunning);
+    sw(5).backColor = ColourPressed;  // the sequencer would switch engines off
     w.app.lblVelo(1).caption = "300";
     w.app.lblVelo(2).caption = "700";
     w.app.lblVelo(3).caption = "90";
