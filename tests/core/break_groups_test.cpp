@@ -23,9 +23,9 @@ struct GroupRule {
 };
 
 const GroupRule kRules[] = {
-    {2, GroupVerticale},   {3, GroupDiagonaleA},  {4, GroupDiagonaleB},  {5, GroupCornici},
-    {6, GroupRombi},       {7, GroupCroci},       {8, GroupSantAndrea},  {9, GroupZigZagOrizz},
-    {10, GroupZigZagVert}, {11, GroupSpirale},
+    {2, VerticaleGroup},   {3, DiagonaleAGroup},  {4, DiagonaleBGroup},  {5, CorniciGroup},
+    {6, RombiGroup},       {7, CrociGroup},       {8, SantAndreaGroup},  {9, ZigZagOrizzGroup},
+    {10, ZigZagVertGroup}, {11, SpiraleGroup},
 };
 
 int (*Rule(int effect))(int, int) {
