@@ -30,11 +30,12 @@ std::string CaseName(const ::testing::TestParamInfo<StepCase>& info) {
     return name;
 }
 
-std::vector<StepCase> AllCases() {
+// Effects 1..lastEffect in both families and directions.
+std::vector<StepCase> Cases(int lastEffect) {
     std::vector<StepCase> cases;
-    for (const ExpectedEffect& e : kExpectedEffects)
+    for (int n = 1; n <= lastEffect; ++n)
         for (bool coloured : {false, true})
-            for (bool out : {false, true}) cases.push_back({e.number, coloured, out});
+            for (bool out : {false, true}) cases.push_back({n, coloured, out});
     return cases;
 }
 
@@ -124,8 +125,12 @@ TEST_P(BreakSteps, EachCallPaintsItsGroupOnce) {
 
 // A counter that names no step paints nothing; the coloured family still
 // brings the hidden model level with the display.
-TEST_P(BreakSteps, ACounterOutsideTheStepsPaintsNothing) {
-    if (expected().number == 12) GTEST_SKIP() << "every step of Immediato paints the board";
+INSTANTIATE_TEST_SUITE_P(AllEffects, BreakSteps, ::testing::ValuesIn(Cases(12)), CaseName);
+
+// The effects with groups; every step of "Immediato" paints the whole board.
+class GeometricBreakSteps : public BreakSteps {};
+
+TEST_P(GeometricBreakSteps, ACounterOutsideTheStepsPaintsNothing) {
     for (int before : {1, 0, expected().steps + 2}) {
         w.breaks.lblBreak->caption = std::to_string(before);
         w.board.lblLum2(17).backColor = 0x777777;
@@ -135,7 +140,7 @@ TEST_P(BreakSteps, ACounterOutsideTheStepsPaintsNothing) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(AllEffects, BreakSteps, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(AllEffects, GeometricBreakSteps, ::testing::ValuesIn(Cases(11)), CaseName);
 
 // The cell that stands for i in a symmetric picture: its image in the top
 // left quarter (mirrors about the centre row and column), or the first of it
