@@ -2,6 +2,7 @@
 
 #include "app/main_window.h"
 #include "app/run_control.h"
+#include "breaks/break_engine.h"
 
 namespace lumidaro {
 
@@ -10,6 +11,9 @@ void ArmAutoBreakTimer(MainWindow& w) {
     DrawRandomInterval(w, b.lblBrk(0), b.lblBrk(3), b.lblIntBrk, b.lblBrk(5), b.TmrBrk);
 }
 
-void TmrBrk_Timer(MainWindow& w) { w.breaks.TmrBrk.setEnabled(false); }
+void TmrBrk_Timer(MainWindow& w) {
+    w.breaks.TmrBrk.setEnabled(false);
+    Command7_Click(w);
+}
 
 }  // namespace lumidaro

@@ -10,7 +10,8 @@ struct MainWindow;
 // lblBrk(3); it does not enable the timer.
 void ArmAutoBreakTimer(MainWindow& w);
 
-// The automatic Break's tick: a one-shot, it switches itself off.
+// The automatic Break's tick: a one-shot, it switches itself off and
+// starts a Break.
 void TmrBrk_Timer(MainWindow& w);
 
 }  // namespace lumidaro

@@ -2,6 +2,9 @@
 
 #include "app/main_window.h"
 #include "breaks/auto_break.h"
+#include "breaks/break_engine.h"
+#include "breaks/break_keys.h"
+#include "breaks/break_panel.h"
 
 #include <utility>
 
@@ -43,10 +46,60 @@ const Place kModePlaces[] = {
     {24, 1335, 8340, 360, ""},
 };
 
-void StepKey(Element& e, const char* caption, float left) {
+void StepKey(Element& e, const char* caption, float left, float top) {
     StyleKey(e, caption, ColourButtonFace);
-    e.place(left, 8340, 255, 255);
+    e.place(left, top, 255, 255);
     e.fontBold = true;
+}
+
+// A display between its "-" and "+" keys: centred text, no border.
+void StepDisplay(Element& e, const char* caption, float left, float top, float width) {
+    StyleKey(e, caption, ColourNormal);
+    e.borderStyle = 0;
+    e.transparent = true;
+    e.place(left, top, width, 255);
+}
+
+// The "Break" button, the hidden "stop Tmr" and the Break speed row.
+void CreateBreakKeys(MainWindow& w, Element& left) {
+    Breaks& b = w.breaks;
+    ElementTree& t = w.tree;
+
+    b.Command7 = &t.add(Kind::Button, "Command7", left);
+    b.Command7->caption = "Break";
+    b.Command7->place(1320, 8715, 825, 255);
+    b.Command7->onClick = [&w](const MouseArgs&) { Command7_Click(w); };
+    b.Command8 = &t.add(Kind::Button, "Command8", left);
+    b.Command8->caption = "stop Tmr";
+    b.Command8->place(6720, 8715, 825, 255);
+    b.Command8->visible = false;
+    b.Command8->onClick = [&w](const MouseArgs&) { Command8_Click(w); };
+
+    t.addArray(b.lblTmrBreak, Kind::Label, "lblTmrBreak", 0, 2, left);
+    StepDisplay(b.lblTmrBreak(0), "100", 375, 8000, 615);
+    b.lblTmrBreak(0).toolTip = "Velocità di transizione";
+    StepKey(b.lblTmrBreak(1), "-", 105, 7980);
+    StepKey(b.lblTmrBreak(2), "+", 990, 7980);
+    for (int i = 0; i <= 2; ++i) {
+        b.lblTmrBreak(i).onMouseDown = [&w, i](const MouseArgs&) { lblTmrBreak_MouseDown(w, i); };
+        b.lblTmrBreak(i).onMouseUp = [&w, i](const MouseArgs&) { lblTmrBreak_MouseUp(w, i); };
+    }
+    for (int i = 0; i <= 5; ++i) {
+        b.lblBrk(i).onMouseDown = [&w, i](const MouseArgs&) { lblBrk_MouseDown(w, i); };
+        b.lblBrk(i).onMouseUp = [&w, i](const MouseArgs&) { lblBrk_MouseUp(w, i); };
+    }
+    for (int i = 0; i <= 26; ++i) {
+        Element& e = b.lblBreakMode(i);
+        e.onClick = [&w, i](const MouseArgs&) { lblBreakMode_Click(w, i); };
+        e.onMouseDown = [&w, i](const MouseArgs&) { lblBreakMode_MouseDown(w, i); };
+        e.onMouseUp = [&w, i](const MouseArgs&) { lblBreakMode_MouseUp(w, i); };
+        e.onMouseMove = [&w, i](const MouseArgs&) { lblBreakMode_MouseMove(w, i); };
+    }
+
+    b.TmrBreak.onTick = [&w] { TmrBreak_Timer(w); };
+    b.TmrAspetta.onTick = [&w] { TmrAspetta_Timer(w); };
+    b.TmrVeloBreak.onTick = [&w] { TmrVeloBreak_Timer(w); };
+    b.TmrScorriBrk.onTick = [&w] { TmrScorriBrk_Timer(w); };
 }
 
 }  // namespace
@@ -90,17 +143,16 @@ void CreateBreaksElements(MainWindow& w) {
     b.lblSpiaBreak->visible = false;
 
     t.addArray(b.lblBrk, Kind::Label, "lblBrk", 0, 5, left);
-    StyleKey(b.lblBrk(0), "3000", ColourNormal);
-    b.lblBrk(0).borderStyle = 0;
-    b.lblBrk(0).transparent = true;
-    b.lblBrk(0).place(315, 8370, 720, 255);
-    StepKey(b.lblBrk(1), "-", 105);
-    StepKey(b.lblBrk(2), "+", 990);
+    StepDisplay(b.lblBrk(0), "3000", 315, 8370, 720);
+    StepKey(b.lblBrk(1), "-", 105, 8340);
+    StepKey(b.lblBrk(2), "+", 990, 8340);
     StyleKey(b.lblBrk(3), "2", ColourNormal);
     b.lblBrk(3).place(1785, 8340, 360, 255);
     b.lblBrk(4).caption = "1";
     b.lblBrk(4).visible = false;
     b.lblBrk(5).visible = false;
+
+    CreateBreakKeys(w, left);
 
     t.addArray(b.lblIntBrk, Kind::Label, "lblIntBrk", 0, 15, t.window());
     for (int k = 0; k <= 15; ++k) {
@@ -116,6 +168,7 @@ void CreateBreaksElements(MainWindow& w) {
         e.caption = stateCaptions[k];
         *state[k].first = &e;
     }
+    CreateColourSetB(w);
 
     b.TmrBrk.onTick = [&w] { TmrBrk_Timer(w); };
 }

@@ -214,7 +214,8 @@ TEST_F(RunControlTest, AStopLeavesTheBreakAndItsPauseRunning) {
         EXPECT_TRUE(t.w.breaks.TmrAspetta.enabled());
         t.scheduler.advanceBy(3000);
         EXPECT_EQ(t.ticks["TmrBreak"], 1);
-        EXPECT_EQ(t.ticks["TmrAspetta"], 3);
+        // The pause ends at its own tick.
+        EXPECT_EQ(t.ticks["TmrAspetta"], 1);
     }
 }
 
@@ -501,7 +502,9 @@ TEST_F(RunControlTest, TheAutomaticBreakTimerSwitchesItselfOff) {
     scheduler.advanceBy(3000);
     EXPECT_EQ(ticks["TmrBrk"], 1);
     EXPECT_FALSE(w.breaks.TmrBrk.enabled());
-    scheduler.advanceBy(30000);
+    // It started a Break, during which it stays off.
+    EXPECT_TRUE(w.breaks.TmrBreak.enabled());
+    scheduler.advanceBy(1000);
     EXPECT_EQ(ticks["TmrBrk"], 1);
 }
 
