@@ -13,8 +13,9 @@ namespace lumidaro {
 
 namespace {
 
-// The twelve effects. An effect whose groups are not built yet has no group
-// function: its Breaks count down without painting.
+// The twelve effects, numbered and named as the Break panel shows them; each
+// geometric effect's groups come from its rule in break_groups.h.
+// "Immediato" has none: every step of it paints the whole board.
 const BreakEffect kEffects[] = {
     {1, "Orizzontale", 11, OrizzontaleGroup},
     {2, "Verticale", 11, VerticaleGroup},
