@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "board/cells.h"
-#include "break_expected_groups.h"
+#include "break_test_support.h"
 #include "breaks/break_groups.h"
 
 namespace lumidaro {

@@ -6,7 +6,7 @@
 
 #include "app/run_control.h"
 #include "board/board.h"
-#include "break_expected_groups.h"
+#include "break_test_support.h"
 #include "breaks/break_engine.h"
 #include "breaks/breaks.h"
 #include "window_fixture.h"
@@ -55,14 +55,6 @@ protected:
         }
         if (c.animationRunning) w.app.cmdGoTimer->backColor = ColourRunning;
     }
-
-    bool displayEqualsHidden() const {
-        for (int i = 1; i <= 441; ++i)
-            if (w.board.lblLum(i).backColor != w.board.lblLum2(i).backColor ||
-                w.board.lblLum(i).foreColor != w.board.lblLum2(i).foreColor)
-                return false;
-        return true;
-    }
 };
 
 // N + 1 ticks: N steps, each lowering the counter, then the end. After the
@@ -84,7 +76,7 @@ TEST_P(BreakRun, RunsToTheEndInStepsPlusOneTicks) {
         ASSERT_TRUE(b.TmrBreak.enabled()) << e.name << " tick " << j;
         ASSERT_EQ(b.lblBreak->caption, std::to_string(e.steps + 1 - j)) << e.name;
     }
-    EXPECT_TRUE(displayEqualsHidden()) << e.name;
+    EXPECT_TRUE(HiddenEqualsDisplay(w)) << e.name;
     if (c.coloured) {
         const Colour chosen = w.board.lblValore(std::stoi(b.lblColSCelto->caption)).backColor;
         for (int i = 1; i <= 441; ++i) ASSERT_EQ(w.board.lblLum(i).backColor, chosen) << e.name << " cell " << i;

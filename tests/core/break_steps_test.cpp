@@ -10,7 +10,7 @@
 
 #include "board/board.h"
 #include "board/cells.h"
-#include "break_expected_groups.h"
+#include "break_test_support.h"
 #include "breaks/break_effects.h"
 #include "window_fixture.h"
 
@@ -95,13 +95,6 @@ protected:
         for (int i = 1; i <= CellCount; ++i) out.push_back({w.board.lblLum2(i).backColor, w.board.lblLum2(i).foreColor});
         return out;
     }
-    bool hiddenEqualsDisplay() const {
-        for (int i = 1; i <= CellCount; ++i)
-            if (w.board.lblLum2(i).backColor != w.board.lblLum(i).backColor ||
-                w.board.lblLum2(i).foreColor != w.board.lblLum(i).foreColor)
-                return false;
-        return true;
-    }
 };
 
 // From the start value, N calls: call j leaves the counter at N + 1 - j and
@@ -118,7 +111,7 @@ TEST_P(BreakSteps, EachCallPaintsItsGroupOnce) {
         const int group = GetParam().out || e.number == 12 ? j : n + 1 - j;
         EXPECT_EQ(painted, ExpectedCells(e, group)) << e.name << " call " << j;
         everyPaint.insert(painted.begin(), painted.end());
-        if (GetParam().coloured) EXPECT_TRUE(hiddenEqualsDisplay()) << e.name << " call " << j;
+        if (GetParam().coloured) EXPECT_TRUE(HiddenEqualsDisplay(w)) << e.name << " call " << j;
     }
     for (int i = 1; i <= CellCount; ++i) EXPECT_EQ(everyPaint.count(i), 1u) << e.name << " cell " << i;
 }
@@ -136,7 +129,7 @@ TEST_P(GeometricBreakSteps, ACounterOutsideTheStepsPaintsNothing) {
         w.board.lblLum2(17).backColor = 0x777777;
         EXPECT_TRUE(paintedByOneCall().empty()) << before;
         EXPECT_EQ(w.breaks.lblBreak->caption, std::to_string(before - 1));
-        if (GetParam().coloured) EXPECT_TRUE(hiddenEqualsDisplay()) << before;
+        if (GetParam().coloured) EXPECT_TRUE(HiddenEqualsDisplay(w)) << before;
     }
 }
 

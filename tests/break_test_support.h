@@ -1,10 +1,14 @@
-// The groups of every Break effect as the tests expect them, written apart
-// from the program's own rules: the simple effects by their distance rule,
-// the zig-zags by their block tables and the spiral by its rectangles.
+// Support for the Break tests. The groups of every effect as the tests
+// expect them, written apart from the program's own rules: the simple
+// effects by their distance rule, the zig-zags by their block tables and the
+// spiral by its rectangles.
 #pragma once
 
 #include <algorithm>
 #include <cstdlib>
+
+#include "app/main_window.h"
+#include "board/board.h"
 
 namespace lumidaro::test {
 
@@ -62,5 +66,14 @@ inline constexpr ExpectedEffect kExpectedEffects[12] = {
     {11, "Spirale", 13, SpiralByRect},
     {12, "Immediato", 1, [](int, int) { return 1; }},
 };
+
+// True when every hidden cell has the colours of its display cell.
+inline bool HiddenEqualsDisplay(const MainWindow& w) {
+    for (int i = 1; i <= 441; ++i)
+        if (w.board.lblLum2(i).backColor != w.board.lblLum(i).backColor ||
+            w.board.lblLum2(i).foreColor != w.board.lblLum(i).foreColor)
+            return false;
+    return true;
+}
 
 }  // namespace lumidaro::test
