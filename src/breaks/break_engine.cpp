@@ -16,6 +16,7 @@
 #include "board/board.h"
 #include "breaks/auto_break.h"
 #include "breaks/break_effects.h"
+#include "breaks/break_keys.h"
 #include "breaks/break_palette.h"
 #include "design/design.h"
 
@@ -23,8 +24,6 @@ namespace lumidaro {
 
 namespace {
 
-constexpr int kFastestStep = 10;
-constexpr int kSlowestStep = 1000;
 constexpr Colour kBlackText = 0x000000;
 constexpr Colour kWhiteText = 0xFFFFFF;
 
@@ -142,7 +141,7 @@ void StartStepClock(MainWindow& w) {
     Timer& clock = w.breaks.TmrBreak;
     int ms;
     if (CaptionNumber(w.breaks.lblTmrBreak(0), INT_MIN, INT_MAX, ms))
-        clock.setInterval(std::clamp(ms, kFastestStep, kSlowestStep));
+        clock.setInterval(std::clamp(ms, kFastestBreakStep, kSlowestBreakStep));
     clock.setEnabled(true);
 }
 

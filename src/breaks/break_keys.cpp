@@ -12,8 +12,6 @@ namespace lumidaro {
 
 namespace {
 
-constexpr int kFastest = 10;
-constexpr int kSlowest = 1000;
 constexpr int kSpeedStep = 10;
 constexpr int kBaseMin = 100;
 constexpr int kBaseMax = 50000;
@@ -25,8 +23,8 @@ bool StepSpeed(MainWindow& w, bool down) {
     Element& display = w.breaks.lblTmrBreak(0);
     int v;
     if (!CaptionNumber(display, INT_MIN, INT_MAX, v)) return false;
-    if (down ? v <= kFastest : v >= kSlowest) return false;
-    display.caption = std::to_string(down ? std::max(v - kSpeedStep, kFastest) : std::min(v + kSpeedStep, kSlowest));
+    if (down ? v <= kFastestBreakStep : v >= kSlowestBreakStep) return false;
+    display.caption = std::to_string(down ? std::max(v - kSpeedStep, kFastestBreakStep) : std::min(v + kSpeedStep, kSlowestBreakStep));
     return true;
 }
 

@@ -6,6 +6,10 @@ namespace lumidaro {
 
 struct MainWindow;
 
+// The range of the Break step interval in ms.
+inline constexpr int kFastestBreakStep = 10;
+inline constexpr int kSlowestBreakStep = 1000;
+
 // Break speed: (1) "-" and (2) "+" step the step interval 10..1000 by 10.
 void lblTmrBreak_MouseDown(MainWindow& w, int index);
 void lblTmrBreak_MouseUp(MainWindow& w, int index);
