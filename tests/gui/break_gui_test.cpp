@@ -3,7 +3,6 @@
 // picture or the chosen value, and the animation starts again.
 #include "app/run_control.h"
 #include "breaks/break_effects.h"
-#include "breaks/break_engine.h"
 #include "breaks/breaks.h"
 #include "fake_platform.h"
 #include "gui_fixture.h"
@@ -16,6 +15,7 @@ TEST_F(GuiTest, EachEffectAloneRunsToTheEndInBothFamiliesAndDirectionsThenTheAni
     MainWindow& win = w();
     Breaks& b = win.breaks;
     click(QPoint(5, 5));  // the window starts running: a click stops it and shows the panels
+    click(centreOf(*win.app.lblHide));  // and the panels stay while it runs
     auto clickMode = [&](int i) { click(centreOf(b.lblBreakMode(i))); };
     auto cycleTo = [&](int i, const std::string& caption) {
         for (int k = 0; k < 4 && b.lblBreakMode(i).caption != caption; ++k) clickMode(i);
@@ -49,7 +49,7 @@ TEST_F(GuiTest, EachEffectAloneRunsToTheEndInBothFamiliesAndDirectionsThenTheAni
                     win.board.lblLum(i).backColor = 0x100000u + static_cast<Colour>(i);
                     win.board.lblLum2(i).backColor = 0x200000u + static_cast<Colour>(i);
                 }
-                Command7_Click(win);  // as the automatic Break starts one
+                click(centreOf(*b.Command7));
                 ASSERT_TRUE(b.TmrBreak.enabled());
                 ASSERT_EQ(b.lblBreakMode(kBreakCurrent).caption, std::to_string(n));
 
@@ -69,7 +69,7 @@ TEST_F(GuiTest, EachEffectAloneRunsToTheEndInBothFamiliesAndDirectionsThenTheAni
                 EXPECT_FALSE(b.TmrBreak.enabled());
                 EXPECT_TRUE(AnimationRunning(win));
                 EXPECT_TRUE(win.shift.TmrGoA.enabled());
-                click(QPoint(5, 5));
+                click(centreOf(*win.app.cmdGoTimer));
                 ASSERT_FALSE(AnimationRunning(win));
             }
     }
