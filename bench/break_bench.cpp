@@ -65,7 +65,6 @@ static void BM_BreakStartPlain(benchmark::State& state) {
     platform.seedRandom(7);
     Scheduler scheduler;
     MainWindow w(platform, scheduler);
-    w.design.lblCrea(8).backColor = ColourSelected;
     w.breaks.lblBreakMode(18).caption = "N";
     for (auto _ : state) {
         Command7_Click(w);

@@ -174,13 +174,13 @@ void CreateAppElements(MainWindow& w) {
 }
 
 MainWindow::MainWindow(Platform& p, Scheduler& s)
-    : platform(p), scheduler(s), app(s), board(s), design(), shift(s), transform(s), colour(s), breaks(s),
+    : platform(p), scheduler(s), app(s), board(s), design(s), shift(s), transform(s), colour(s), breaks(s),
       sequencer(s), memory(s) {
     CreateAppElements(*this);
     CreateBoardElements(*this);
-    CreateDesignElements(*this);
     CreateShiftElements(*this);
     CreateTransformElements(*this);
+    CreateDesignElements(*this);  // its keys lie in the transform modes' frames
     CreateColourEngineElements(*this);
     CreateBreaksElements(*this);
     CreateSequencerElements(*this);

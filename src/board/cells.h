@@ -6,6 +6,8 @@
 // corners and 441 the centre. Rows and columns run 0..20 from the top left.
 #pragma once
 
+#include <algorithm>
+
 namespace lumidaro {
 
 inline constexpr int CellCount = 441;
@@ -36,5 +38,15 @@ inline bool IsQuadrantBase(int i) { return i >= 1 && i <= 321 && i % 4 == 1; }
 // column group of the same number. 0 when the group has no partner (the
 // quadrant diagonal, the cross, the corners and the centre).
 int DiagonalPartnerBase(int b);
+
+// Calls fn(base) for every quadrant group in the box whose opposite corners
+// are the quadrant groups `first` and `last` (both included): the box the
+// rectangle tool fills, column by column.
+template <class Fn>
+void ForEachGroupInBox(int first, int last, Fn&& fn) {
+    const RowCol a = CellPosition(first), z = CellPosition(last);
+    for (int c = std::min(a.col, z.col); c <= std::max(a.col, z.col); ++c)
+        for (int r = std::min(a.row, z.row); r <= std::max(a.row, z.row); ++r) fn(QuadrantBase(r, c));
+}
 
 }  // namespace lumidaro

@@ -1,6 +1,5 @@
 #include "board/painting.h"
 
-#include <algorithm>
 #include <string>
 
 #include "app/main_window.h"
@@ -75,10 +74,7 @@ void RectangleToolClick(MainWindow& w) {
     }
     int first = 0;
     if (!CaptionNumber(firstCorner, 1, 441, first) || !IsQuadrantBase(first)) return;
-    const RowCol a = CellPosition(first), z = CellPosition(i);
-    for (int c = std::min(a.col, z.col); c <= std::max(a.col, z.col); ++c)
-        for (int r = std::min(a.row, z.row); r <= std::max(a.row, z.row); ++r)
-            PaintGroupWithValue(w, QuadrantBase(r, c), v);
+    ForEachGroupInBox(first, i, [&](int base) { PaintGroupWithValue(w, base, v); });
     key.caption = "1";
 }
 

@@ -4,6 +4,7 @@
 
 #include "app/main_window.h"
 #include "board/board.h"
+#include "board/random.h"
 
 namespace lumidaro {
 
@@ -241,10 +242,10 @@ void AssignRandomColourToSelectedValue(MainWindow& w) {
     // Only entries 1..101 are drawn; after 100 draws without a free entry the
     // last one is used although it is in use.
     int p = 1;
-    for (int draw = 0; draw < 100; ++draw) {
+    RetryDraw(100, [&] {
         p = RandomPick(w, 101);
-        if (b.lblColore(p).borderStyle == 0) break;
-    }
+        return b.lblColore(p).borderStyle == 0;
+    });
 
     // The selected value is found by the border on its key.
     int j = 0;

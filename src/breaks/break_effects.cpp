@@ -113,12 +113,24 @@ void ImmediatoStep(MainWindow& w, bool coloured) {
         RevealCells(w, WholeBoard());
         return;
     }
-    const Element* value = ChosenValue(w);
-    if (!value) return;
-    for (int i = 1; i <= CellCount; ++i) PaintCell(w, i, value->backColor, value->foreColor, value->caption);
+    if (const Element* value = ChosenValue(w)) FillBoard(w, *value);
 }
 
 }  // namespace
+
+void FillBoard(MainWindow& w, const Element& value) {
+    const bool numbers = ShowNumbers(w);
+    Element* const* lum = w.board.lblLum.begin();    // index 0 first
+    Element* const* lum2 = w.board.lblLum2.begin();  // index 0 first
+    for (int i = 1; i <= CellCount; ++i) {
+        Element& cell = *lum[i];
+        Element& model = *lum2[i];
+        if (numbers) cell.caption = value.caption;
+        cell.backColor = model.backColor = value.backColor;
+        cell.foreColor = model.foreColor = value.foreColor;
+        model.caption = value.caption;
+    }
+}
 
 const BreakEffect* FindBreakEffect(int number) {
     for (const BreakEffect& e : kEffects)

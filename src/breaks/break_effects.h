@@ -14,6 +14,8 @@
 #include <string_view>
 #include <vector>
 
+#include "ui/element.h"
+
 namespace lumidaro {
 
 struct MainWindow;
@@ -42,6 +44,10 @@ void RunBreakStep(MainWindow& w, const BreakEffect& effect, bool out, bool colou
 
 // A step of an effect without a row: the counter goes down, nothing else.
 void RunBlankBreakStep(MainWindow& w);
+
+// Every cell of the display and of the hidden model takes colour value
+// `value`, its number included (the display's only while numbers are shown).
+void FillBoard(MainWindow& w, const Element& value);
 
 // The procedure names of the steps: "Break" + the name without blanks and
 // punctuation + "In"/"Out" (not for "Immediato") + "Colore" for the coloured

@@ -179,9 +179,7 @@ void FinalTouch(MainWindow& w) {
         if (valid) lblSfondo_Click(w, v);
         return;
     }
-    if (!valid) return;
-    const Element& value = w.board.lblValore(v);
-    for (int i = 1; i <= 441; ++i) PaintCell(w, i, value.backColor, value.foreColor, value.caption);
+    if (valid) FillBoard(w, w.board.lblValore(v));
 }
 
 void EndBreak(MainWindow& w) {

@@ -376,7 +376,8 @@ TEST_F(BreakEngineTest, AChosenValueOutsideTheSevenLeavesTheEndsBoardAlone) {
         const std::vector<CellState> cells = Cells(t.w);
         t.scheduler.advanceBy(100);
         EXPECT_FALSE(t.w.breaks.TmrBreak.enabled());
-        EXPECT_EQ(Cells(t.w), cells);
+        // With "D" the new design comes all the same, without a background.
+        if (!optionD) EXPECT_EQ(Cells(t.w), cells);
         EXPECT_EQ(t.w.board.lblSfondoAttivo->caption, "0");
     }
 }

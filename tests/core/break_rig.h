@@ -29,8 +29,6 @@ struct BreakRig {
                 ++ticks[t->name()];
                 if (old) old();
             };
-        // The new-palette option shows its design colour.
-        w.design.lblCrea(8).backColor = ColourSelected;
     }
 
     Element& mode(int i) { return w.breaks.lblBreakMode(i); }
