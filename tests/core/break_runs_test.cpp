@@ -46,8 +46,9 @@ protected:
         b.lblBreakMode(kBreakRepeat).backColor = ColourNormal;
         b.lblTmrBreak(0).caption = std::to_string(kStepMs);
         for (int k = 0; k <= 6; ++k) w.board.lblValore(k).backColor = 0xA00000u + static_cast<Colour>(k);
-        // The old picture on the display, the next one in the hidden model;
-        // every cell a colour of its own in both.
+        // An old picture on the display and another in the hidden model,
+        // every cell a colour of its own in both; a plain Break's start
+        // draws its next picture over the hidden one.
         for (int i = 1; i <= 441; ++i) {
             w.board.lblLum(i).backColor = 0x100000u + static_cast<Colour>(i);
             w.board.lblLum2(i).backColor = 0x200000u + static_cast<Colour>(i);

@@ -43,8 +43,8 @@ TEST_F(GuiTest, EachEffectAloneRunsToTheEndInBothFamiliesAndDirectionsThenTheAni
                 cycleTo(kBreakDirection, direction);
                 click(centreOf(*win.app.cmdGoTimer));
                 ASSERT_TRUE(AnimationRunning(win));
-                // An old picture that no colour value shows, and another one
-                // waiting in the hidden model.
+                // An old picture that no colour value shows, and another in
+                // the hidden model (a plain Break draws its own over it).
                 for (int i = 1; i <= 441; ++i) {
                     win.board.lblLum(i).backColor = 0x100000u + static_cast<Colour>(i);
                     win.board.lblLum2(i).backColor = 0x200000u + static_cast<Colour>(i);
