@@ -13,20 +13,21 @@ namespace lumidaro {
 
 namespace {
 
-// The twelve effects. An effect whose groups are not built yet has no group
-// function: its Breaks count down without painting.
+// The twelve effects, numbered and named as the Break panel shows them; each
+// geometric effect's groups come from its rule in break_groups.h.
+// "Immediato" has none: every step of it paints the whole board.
 const BreakEffect kEffects[] = {
     {1, "Orizzontale", 11, OrizzontaleGroup},
-    {2, "Verticale", 11, nullptr},
-    {3, "Diagonale A", 21, nullptr},
-    {4, "Diagonale B", 21, nullptr},
-    {5, "Cornici", 11, nullptr},
-    {6, "Rombi", 21, nullptr},
-    {7, "Croci", 11, nullptr},
-    {8, "Sant'Andrea", 11, nullptr},
-    {9, "Zig-Zag Orizz.", 11, nullptr},
-    {10, "Zig-Zag Vert.", 11, nullptr},
-    {11, "Spirale", 13, nullptr},
+    {2, "Verticale", 11, VerticaleGroup},
+    {3, "Diagonale A", 21, DiagonaleAGroup},
+    {4, "Diagonale B", 21, DiagonaleBGroup},
+    {5, "Cornici", 11, CorniciGroup},
+    {6, "Rombi", 21, RombiGroup},
+    {7, "Croci", 11, CrociGroup},
+    {8, "Sant'Andrea", 11, SantAndreaGroup},
+    {9, "Zig-Zag Orizz.", 11, ZigZagOrizzGroup},
+    {10, "Zig-Zag Vert.", 11, ZigZagVertGroup},
+    {11, "Spirale", 13, SpiraleGroup},
     {kImmediato, "Immediato", 1, nullptr},
 };
 
