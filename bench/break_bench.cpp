@@ -27,6 +27,7 @@ void PrepareBreak(MainWindow& w, const char* colourMode, const char* effect) {
     w.breaks.lblTrans->caption = colourMode;
     w.breaks.lblColSCelto->caption = "4";
     w.breaks.lblBreakMode(17).caption = effect;
+    w.breaks.lblBreak->backColor = ColourNormal;  // In: counter "12" paints band 11
 }
 
 // One tick of the step clock, dispatch included, on the widest band (42
