@@ -61,6 +61,10 @@ void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string
     if (ShowNumbers(w)) w.board.lblLum(k).caption = number;
 }
 
+void PaintGroup(MainWindow& w, int base, const Element& from) {
+    for (int k = base; k <= base + 3; ++k) PaintCell(w, k, from.backColor, from.foreColor, from.caption);
+}
+
 void RecolourCell(MainWindow& w, int k, Colour back, Colour fore) {
     Element& cell = w.board.lblLum(k);
     Element& model = w.board.lblLum2(k);

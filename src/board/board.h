@@ -78,6 +78,10 @@ bool ShowNumbers(const MainWindow& w);
 // number; the display shows the number only while ShowNumbersOption is "Y".
 void PaintCell(MainWindow& w, int k, Colour back, Colour fore, const std::string& number);
 
+// Paints the four cells of quadrant group `base` (display and hidden model)
+// in the colours and number of `from`.
+void PaintGroup(MainWindow& w, int base, const Element& from);
+
 // Gives cell k of the display and of the hidden model new colours and leaves
 // their numbers alone.
 void RecolourCell(MainWindow& w, int k, Colour back, Colour fore);

@@ -11,8 +11,7 @@ namespace {
 
 // Paints the four cells of quadrant group `base` with colour value v.
 void PaintGroupWithValue(MainWindow& w, int base, int v) {
-    const Element& value = w.board.lblValore(v);
-    for (int k = base; k <= base + 3; ++k) PaintCell(w, k, value.backColor, value.foreColor, value.caption);
+    PaintGroup(w, base, w.board.lblValore(v));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "app/main_window.h"
 #include "board/board.h"
+#include "board/random.h"
 #include "colour/colour.h"
 #include "colour/colour_parts.h"
 #include "colour/counts.h"
@@ -60,17 +61,12 @@ void PickSquareColour(MainWindow& w, Element& into) {
 // the square's colour, else the colour stays as it was.
 void ChooseColour(MainWindow& w, void (*pick)(MainWindow&), const Element& candidate, Element& colour,
                   Colour avoid) {
-    for (int k = 0; k < kColourTries; ++k) {
+    RetryDraw(kColourTries, [&] {
         pick(w);
-        if (candidate.backColor != avoid) {
-            CopyTriple(colour, candidate);
-            return;
-        }
-    }
-}
-
-void PaintGroup(MainWindow& w, int q, const Element& colour) {
-    for (int i = q; i <= q + 3; ++i) PaintCell(w, i, colour.backColor, colour.foreColor, colour.caption);
+        if (candidate.backColor == avoid) return false;
+        CopyTriple(colour, candidate);
+        return true;
+    });
 }
 
 void BeginNextSquare(MainWindow& w) {

@@ -23,8 +23,7 @@ constexpr int kColourListSize = 7;
 // Paints quadrant group `base` in the chosen colour, display and hidden
 // model alike, the hidden model taking the chosen caption as it stands.
 void PaintWithChosen(MainWindow& w, int base) {
-    const Element& chosen = *w.design.lblScelto;
-    for (int k = base; k <= base + 3; ++k) PaintCell(w, k, chosen.backColor, chosen.foreColor, chosen.caption);
+    PaintGroup(w, base, *w.design.lblScelto);
 }
 
 // One pass: a random quadrant group that does not show the chosen colour yet

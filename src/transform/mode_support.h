@@ -47,12 +47,6 @@ inline int BaseRegisterOr(const Element& e, int design) {
     return IsQuadrantBase(b) ? b : design;
 }
 
-// Paints the four cells of group b, display and hidden model, in the
-// colours and number of `from`.
-inline void PaintGroup(MainWindow& w, int b, const Element& from) {
-    for (int k = b; k <= b + 3; ++k) PaintCell(w, k, from.backColor, from.foreColor, from.caption);
-}
-
 // Gives the four display cells of group b the colours of `from`, and its
 // number while the numbers show; the hidden numbers are left to
 // ResyncHiddenGrid, which the caller runs at the end of its step.
