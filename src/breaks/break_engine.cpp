@@ -136,12 +136,14 @@ void ShowRunningEffect(MainWindow& w) {
     Mode(w, kBreakTextLine).caption = RunningBreakText(n, w.breaks.lblBreak->backColor == ColourSelected);
 }
 
-// The step interval comes from the speed display, kept within the keys' range.
+// The step interval comes from the speed display, kept within the keys' range;
+// a display that holds no number keeps the clock's own interval, clamped too
+// (the timer's design interval lies outside the keys' range).
 void StartStepClock(MainWindow& w) {
     Timer& clock = w.breaks.TmrBreak;
     int ms;
-    if (CaptionNumber(w.breaks.lblTmrBreak(0), INT_MIN, INT_MAX, ms))
-        clock.setInterval(std::clamp(ms, kFastestBreakStep, kSlowestBreakStep));
+    if (!CaptionNumber(w.breaks.lblTmrBreak(0), INT_MIN, INT_MAX, ms)) ms = clock.interval();
+    clock.setInterval(std::clamp(ms, kFastestBreakStep, kSlowestBreakStep));
     clock.setEnabled(true);
 }
 

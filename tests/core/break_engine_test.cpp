@@ -331,7 +331,7 @@ TEST_F(BreakEngineTest, EveryBreakEnds) {
 
 TEST_F(BreakEngineTest, TheStartKeepsTheStepIntervalWithinTheKeysRange) {
     only(12);
-    const std::pair<const char*, int> cases[] = {{"5", 10}, {"-40", 10}, {"5000", 1000}, {"250", 250}};
+    const std::pair<const char*, int> cases[] = {{"abc", 1000}, {"5", 10}, {"-40", 10}, {"5000", 1000}, {"250", 250}, {"", 250}};
     for (const auto& [caption, interval] : cases) {
         w.breaks.lblTmrBreak(0).caption = caption;
         Command7_Click(w);
