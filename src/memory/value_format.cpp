@@ -163,7 +163,14 @@ std::vector<std::string_view> SplitLines(std::string_view file) {
 
 bool ParseText(std::string_view line, std::string& utf8) {
     if (line.size() < 2 || line.front() != '"' || line.back() != '"') return false;
-    utf8 = FromCodePage(line.substr(1, line.size() - 2));
+    const std::string_view inner = line.substr(1, line.size() - 2);
+    // Only what the writer can write: no quote, no control character, no
+    // byte the code page leaves undefined.
+    for (char ch : inner) {
+        const auto b = static_cast<unsigned char>(ch);
+        if (b == '"' || b < 0x20 || b == 0x7F || (b >= 0x80 && b <= 0x9F && kHigh[b - 0x80] == 0)) return false;
+    }
+    utf8 = FromCodePage(inner);
     return true;
 }
 
