@@ -4,6 +4,7 @@
 
 #include <deque>
 #include <map>
+#include <set>
 #include <string>
 
 #include "ui/platform.h"
@@ -20,6 +21,8 @@ public:
     std::map<std::string, std::string> environment{{"LUMIDARO_DRIVE_C", "/drive_c"}};
     std::string cwd = "/work";
     std::map<std::string, std::string> files;  // native path -> content
+    std::set<std::string> failingWrites;        // paths whose writes fail
+    int writes = 0;
 
     TimeOfDay now() override { return time; }
     void seedRandom(std::uint64_t) override {}
@@ -56,6 +59,8 @@ public:
         return true;
     }
     bool writeText(const std::string& path, const std::string& text) override {
+        ++writes;
+        if (failingWrites.count(path)) return false;
         files[path] = text;
         return true;
     }

@@ -129,12 +129,13 @@ void InfoWindow::lblZW_Click(int) {
     if (closeRequested) closeRequested();
 }
 
-void ShowInfoWindowAndCloseMain(MainWindow& w) {
+void ShowInfoWindowAndCloseMain(MainWindow& w, const std::string& note) {
     InfoWindow& info = w.infoWindow();
-    info.lblAvvertimento2->caption = w.app.lblAvvertimento->caption;
+    info.lblAvvertimento2->caption = note + w.app.lblAvvertimento->caption;
     info.shown = true;
     if (w.showInfoWindowRequested) w.showInfoWindowRequested();
     w.closed = true;
+    for (Timer* t : w.scheduler.timers()) t->setEnabled(false);
     if (w.closeRequested) w.closeRequested();
 }
 

@@ -34,8 +34,9 @@ struct InfoWindow {
     std::function<void()> closeRequested;  // set by the front end
 };
 
-// The exit's use of the window: the farewell text is copied in, the window is
-// shown and the main window is closed.
-void ShowInfoWindowAndCloseMain(MainWindow& w);
+// The exit's use of the window: the farewell text (after `note`, when the
+// exit has something to say) is copied in, the window is shown and the main
+// window is closed; the main window's timers end with it.
+void ShowInfoWindowAndCloseMain(MainWindow& w, const std::string& note = {});
 
 }  // namespace lumidaro

@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 
 #include "app/app.h"
 #include "board/board.h"
@@ -60,6 +61,11 @@ struct MainWindow {
     std::function<void()> showInfoWindowRequested;
     std::function<void()> closeRequested;
     bool closed = false;
+
+    // A message for the user (a file that could not be read or written).
+    // Set by the front end; the last one is kept for tests.
+    std::function<void(const std::string&)> showMessageRequested;
+    std::string lastMessage;
 };
 
 }  // namespace lumidaro

@@ -6,6 +6,8 @@
 #include "app/main_window.h"
 #include "app/run_control.h"
 #include "app/screen_fit.h"
+#include "design/design.h"
+#include "memory/files.h"
 
 namespace lumidaro {
 
@@ -83,8 +85,10 @@ void StartMainProgram(MainWindow& w) {
     std::snprintf(year, sizeof year, "%04d", w.platform.now().year % 10000);
     w.app.lblScritteVarie(9).caption = std::string(CreditsText) + " " + year;
 
-    if (Element* name = w.tree.single("lblNomefile")) name->caption = "Default";
-    if (Element* slot = w.tree.single("lblSelez")) slot->caption = "Def";
+    LoadSettings(w);
+    LoadMemoryList(w);
+    w.memory.lblNomefile->caption = "Default";
+    w.memory.lblSelez->caption = "Def";
 
     for (int i = 1; i <= 441; ++i) w.board.lblLum2(i).backColor = w.board.lblLum(i).backColor;
 
@@ -99,17 +103,7 @@ void StartMainProgram(MainWindow& w) {
     if (ScreenNeedsFitting(w.platform.screenWidth(), w.platform.screenHeight()))
         ScaleMainFormToScreen(w);
 
-    Element& contour = *w.design.ShpContour;
-    long long width = 0;
-    const std::string& stored = w.design.lblComCol(2).caption;
-    if (stored == "0") {
-        contour.visible = false;
-    } else if (parseIntInRange(stored, 1, 255, width)) {
-        contour.borderWidth = static_cast<int>(width);
-        contour.visible = true;
-    }
-    // A width that is not a number 0..7 (a damaged settings file) leaves the
-    // contour as it is.
+    ApplyContourWidth(w);
 }
 
 }  // namespace lumidaro

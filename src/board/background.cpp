@@ -84,4 +84,21 @@ void lblSfondo_Click(MainWindow& w, int index) {
     b.lblSfondoMem->caption = b.lblSfondoAttivo->caption;
 }
 
+void RebuildBoardRegisters(MainWindow& w) {
+    Board& b = w.board;
+    int selected = 0;
+    if (CaptionNumber(*b.lblValAttivo, 0, 6, selected)) b.lblNumAttivo->caption = b.lblValore(selected).caption;
+    for (int k = 0; k <= 6; ++k)
+        if (b.lblSfondo(k).borderStyle == 1) {
+            b.lblSfondoAttivo->caption = std::to_string(k);
+            b.lblSfondoMem->caption = std::to_string(k);
+            break;
+        }
+    for (int i = 0; i <= 2; ++i)
+        if (b.lblSelSfondo(i).backColor == ColourSelected) {
+            b.lblSelSfondo(3).caption = std::to_string(i);
+            break;
+        }
+}
+
 }  // namespace lumidaro

@@ -95,6 +95,12 @@ inline void CopyColours(Element& to, const Element& from) {
 // Rebuilds lblLum2(1..441) from the display and the colour values.
 void ResyncHiddenGrid(MainWindow& w);
 
+// After a settings or memory file was loaded: the registers that mirror the
+// loaded selections (lblNumAttivo from the selected value, lblSfondoAttivo
+// and lblSfondoMem from the swatch with the border, lblSelSfondo(3) from the
+// region button shown as chosen) follow them again.
+void RebuildBoardRegisters(MainWindow& w);
+
 // Every random integer 1..n of the program: one generator value and the
 // minute and second of the time of day.
 int RandomPick(MainWindow& w, int n);

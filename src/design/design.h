@@ -63,6 +63,10 @@ void CreateDesignElements(MainWindow& w);
 void lblComCol_MouseDown(MainWindow& w, int index);
 void lblComCol_MouseUp(MainWindow& w, int index);
 
+// The contour follows its width lblComCol(2): hidden on "0", else shown with
+// that line width; a width that is not a number leaves it as it is.
+void ApplyContourWidth(MainWindow& w);
+
 // The generator keys: a press steps a count (wrapping after its limit) or
 // flips a switch and starts the repeat; the tick repeats a held count key.
 void lblCrea_MouseDown(MainWindow& w, int index);

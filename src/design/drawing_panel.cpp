@@ -95,4 +95,16 @@ void lblComCol_MouseUp(MainWindow& w, int index) {
     if (index == 2 || index == 3 || index == 6) w.design.lblComCol(index).backColor = ColourNormal;
 }
 
+void ApplyContourWidth(MainWindow& w) {
+    Element& contour = *w.design.ShpContour;
+    const std::string& stored = w.design.lblComCol(2).caption;
+    int width = 0;
+    if (stored == "0") {
+        contour.visible = false;
+    } else if (CaptionNumber(stored, 1, 255, width)) {
+        contour.borderWidth = width;
+        contour.visible = true;
+    }
+}
+
 }  // namespace lumidaro

@@ -1,8 +1,64 @@
+// The memory panel's elements at their design values, and its wiring.
 #include "memory/memory.h"
 
 #include "app/main_window.h"
 
 namespace lumidaro {
+
+namespace {
+
+void CreateSlotStates(MainWindow& w) {
+    Memory& m = w.memory;
+    // Kept out of view beside the step table, where nothing shows them.
+    w.tree.addArray(m.lblComb, Kind::Label, "lblComb", 0, 106, w.app.FraPannello(2));
+    for (Element* e : m.lblComb) {
+        e->backColor = ColourNormal;
+        e->visible = false;
+    }
+    m.lblComb(100).caption = "Default";
+    for (int p = 0; p <= 4; ++p) {
+        m.lblComb(101 + p).caption = std::string("Preset ") + static_cast<char>('A' + p);
+        m.lblComb(101 + p).backColor = ColourStored;
+    }
+}
+
+void CreateNameEntry(MainWindow& w) {
+    Memory& m = w.memory;
+    ElementTree& t = w.tree;
+    Element& prompt = w.app.lblScritteVarie(20);
+    t.reparent(prompt, *m.FraMemoria);
+    prompt.caption = "Digita il nome della memoria che salvi e poi premi Ok";
+    prompt.place(105, 105, 1800, 750);
+    prompt.foreColor = 0x000000;
+    prompt.visible = true;
+
+    m.TxtNomeMemoria = &t.add(Kind::TextBox, "TxtNomeMemoria", *m.FraMemoria);
+    m.TxtNomeMemoria->place(105, 840, 1800, 330);
+    m.TxtNomeMemoria->backColor = ColourNormal;
+    m.TxtNomeMemoria->foreColor = 0x000000;
+    m.TxtNomeMemoria->borderStyle = 1;
+    m.TxtNomeMemoria->onKeyPress = [&w](int key) { TxtNomeMemoria_KeyPress(w, key); };
+
+    t.addArray(m.lblSalvaComb, Kind::Label, "lblSalvaComb", 0, 1, *m.FraMemoria);
+    PlaceKey(m.lblSalvaComb(0), "Ok", 105, 1260, 855, 330);
+    PlaceKey(m.lblSalvaComb(1), "Annulla", 1050, 1260, 855, 330);
+    for (int i = 0; i <= 1; ++i)
+        m.lblSalvaComb(i).onClick = [&w, i](const MouseArgs&) { lblSalvaComb_Click(w, i); };
+}
+
+void WireKeys(MainWindow& w) {
+    Memory& m = w.memory;
+    for (int i = 0; i <= 15; ++i) m.lblSave(i).onClick = [&w, i](const MouseArgs&) { lblSave_Click(w, i); };
+    for (int i = 0; i <= 2; ++i) {
+        m.lblMemo(i).onMouseDown = [&w, i](const MouseArgs&) { lblMemo_MouseDown(w, i); };
+        m.lblMemo(i).onMouseUp = [&w, i](const MouseArgs&) { lblMemo_MouseUp(w, i); };
+        m.lblComandiVari(i).onClick = [&w, i](const MouseArgs&) { lblComandiVari_Click(w, i); };
+    }
+    m.TmrScorriMemo.onTick = [&w] { TmrScorriMemo_Timer(w); };
+    m.lblCanc->onClick = [&w](const MouseArgs&) { lblCanc_Click(w); };
+}
+
+}  // namespace
 
 void CreateMemoryElements(MainWindow& w) {
     Memory& m = w.memory;
@@ -60,7 +116,16 @@ void CreateMemoryElements(MainWindow& w) {
     m.FraMemoria = &t.add(Kind::Frame, "FraMemoria", right);
     m.FraMemoria->backColor = ColourNormal;
     m.FraMemoria->visible = false;
-    m.FraMemoria->place(105, 8505, 2040, 1695);
+    m.FraMemoria->place(105, 5880, 2040, 1695);
+
+    Element& heading = w.app.lblScritta(5);
+    heading.caption = "Memorie";
+    heading.place(105, 8600, 2040, 330);
+    heading.visible = true;
+
+    CreateNameEntry(w);
+    CreateSlotStates(w);
+    WireKeys(w);
 }
 
 }  // namespace lumidaro

@@ -1,12 +1,35 @@
 #include "qt/host.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QMessageBox>
 #include <cmath>
 
 #include "app/info_window.h"
 #include "app/startup.h"
+#include "memory/memory.h"
 
 namespace lumidaro {
+
+namespace {
+
+// Closing the main window by the window manager takes the path of "Esc", so
+// the settings are saved whichever way the user leaves.
+class CloseAsExit : public QObject {
+public:
+    CloseAsExit(MainWindow& w, QObject* parent) : QObject(parent), w_(w) {}
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* ev) override {
+        if (ev->type() == QEvent::Close && !w_.closed) ExitCommand(w_);
+        return QObject::eventFilter(watched, ev);
+    }
+
+private:
+    MainWindow& w_;
+};
+
+}  // namespace
 
 Host::Host(Platform& platform, bool realTime) : platform_(platform), realTime_(realTime) {
     window_ = std::make_unique<MainWindow>(platform_, scheduler_);
@@ -25,6 +48,20 @@ Host::Host(Platform& platform, bool realTime) : platform_(platform), realTime_(r
     window_->showInfoWindowRequested = [this] { showInfoWindow(); };
     window_->closeRequested = [this] {
         if (mainView_) mainView_->close();
+    };
+    mainView_->installEventFilter(new CloseAsExit(*window_, mainView_.get()));
+    // Messages wait for the event loop, so one raised during the window's
+    // load appears over the shown window; the box is not modal for the
+    // program, which goes on animating behind it.
+    window_->showMessageRequested = [this](const std::string& text) {
+        QWidget* parent = mainView_.get();
+        const QString message = QString::fromStdString(text);
+        QTimer::singleShot(0, parent, [parent, message] {
+            auto* box = new QMessageBox(QMessageBox::Warning, "Lumidaro", message, QMessageBox::Ok, parent);
+            box->setAttribute(Qt::WA_DeleteOnClose);
+            box->setModal(false);
+            box->show();
+        });
     };
 
     clock_.setSingleShot(true);

@@ -52,6 +52,9 @@ void lblSposta_Click(MainWindow& w, int index);
 void lblOraria_MouseDown(MainWindow& w);
 void lblOraria_MouseUp(MainWindow& w);
 void ShowShiftMode(MainWindow& w);
+// After a settings or memory file was loaded: lblShift and lblCent follow
+// the loaded mode code again, so the direction key turns the loaded pattern.
+void RebuildShiftRegisters(MainWindow& w);
 void TmrGoA_Timer(MainWindow& w);
 
 // The 24 selectable patterns; one call is one step.

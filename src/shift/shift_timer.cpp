@@ -180,4 +180,12 @@ void TmrGoA_Timer(MainWindow& w) {
     if (const ShiftMode* mode = ModeOf(w.shift.lblSomma->caption)) mode->step(w);
 }
 
+void RebuildShiftRegisters(MainWindow& w) {
+    Shift& s = w.shift;
+    int code = 0;
+    if (!CaptionNumber(*s.lblSomma, 101, 212, code) || code % 100 < 1 || code % 100 > 12) return;
+    s.lblCent->caption = code < 200 ? "100" : "200";
+    s.lblShift->caption = std::to_string(code % 100);
+}
+
 }  // namespace lumidaro

@@ -92,7 +92,7 @@ bool SystemPlatform::readText(const std::string& nativePath, std::string& out) {
 bool SystemPlatform::writeText(const std::string& nativePath, const std::string& text) {
     std::error_code ec;
     fs::path p(nativePath);
-    if (p.has_parent_path()) fs::create_directories(p.parent_path(), ec);
+    // No folder is ever created: a missing folder is a failed write.
     // Write beside the target and rename, so a failed write never leaves a
     // half-written file in place of a good one.
     fs::path tmp = p;

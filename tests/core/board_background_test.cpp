@@ -91,8 +91,8 @@ TEST_F(Background, TwoValuesOfOneColourOnlyRenumberTheCells) {
     EXPECT_EQ(b.lblLum2(5).caption, "");  // outside the region
 }
 
-TEST_F(Background, AfterALoadTheRegistersDecideNotTheHighlights) {
-    // A settings file put the border on swatch 3 and highlighted "Tutto".
+TEST_F(Background, TheRegistersDecideNotTheHighlights) {
+    // The border on swatch 3 and "Tutto" highlighted, the registers unchanged.
     b.lblSfondo(0).borderStyle = 0;
     b.lblSfondo(3).borderStyle = 1;
     b.lblSelSfondo(1).backColor = ColourNormal;

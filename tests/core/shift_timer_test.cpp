@@ -135,8 +135,8 @@ TEST_F(ShiftTimerTest, DirectionKeyTogglesAndKeepsThePatternOfTheLastButton) {
     EXPECT_EQ(s.lblSomma->caption, "107");
 }
 
-TEST_F(ShiftTimerTest, AfterALoadTheDirectionKeyCombinesWithThePatternOfStartUp) {
-    // A loaded mode: code, name, button and direction as saved.
+TEST_F(ShiftTimerTest, TheDirectionKeyCombinesWithThePatternRegisterNotTheButtons) {
+    // Code, name, button and direction set apart from the pattern register.
     s.lblSomma->caption = "105";
     s.lblMode(1).caption = "Strisce Verticali In";
     s.lblOraria->caption = "In";

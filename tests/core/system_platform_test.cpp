@@ -30,16 +30,27 @@ TEST(SystemPlatform, FileNamesAreReportedAsTheListingSpellsThem) {
     EXPECT_EQ(platform.fileNameAt((tmp.path / "Dati").string()), "");  // a folder is no file
 }
 
-TEST(SystemPlatform, WrittenTextReadsBackAndFoldersAreMade) {
+TEST(SystemPlatform, WrittenTextReadsBackAndNoFolderIsMade) {
     TempFolder tmp;
     SystemPlatform platform;
-    const std::string file = (tmp.path / "Lumidaro" / "Dati" / "Memorie.txt").string();
+    const fs::path folder = tmp.path / "Lumidaro" / "Dati";
+    const std::string file = (folder / "Memorie.txt").string();
+    EXPECT_FALSE(platform.writeText(file, "\"Default\"\r\n"));
+    EXPECT_FALSE(fs::exists(folder));
+
+    fs::create_directories(folder);
     ASSERT_TRUE(platform.writeText(file, "\"Default\"\r\n"));
     std::string back;
     ASSERT_TRUE(platform.readText(file, back));
     EXPECT_EQ(back, "\"Default\"\r\n");
     EXPECT_FALSE(fs::exists(file + ".tmp"));
     EXPECT_FALSE(platform.readText((tmp.path / "none.txt").string(), back));
+
+    // A write that cannot finish leaves the old file as it was.
+    fs::create_directories(file + ".tmp");
+    EXPECT_FALSE(platform.writeText(file, "\"Nuovo\"\r\n"));
+    ASSERT_TRUE(platform.readText(file, back));
+    EXPECT_EQ(back, "\"Default\"\r\n");
 }
 
 TEST(SystemPlatform, RandomValuesLieInTheUnitInterval) {
