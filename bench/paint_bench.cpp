@@ -8,6 +8,9 @@
 #include "fake_platform.h"
 #include "qt/element_view.h"
 #include "qt/repaint_tracker.h"
+#include "board/cells.h"
+#include "board/painting.h"
+#include "board/palette.h"
 #include "shift/shift.h"
 
 namespace lumidaro {
@@ -53,29 +56,24 @@ static void BM_CompareUnchangedWindow(benchmark::State& state) {
 }
 BENCHMARK(BM_CompareUnchangedWindow)->Unit(benchmark::kMicrosecond);
 
-// The repaint after one tick of timer A on a picture of 28 painted cell
-// groups, as a user paints it: finding the changed cells and painting them.
+// The repaint after one tick of timer A on the picture a user paints with
+// fourteen clicks in two colour values (as the CPU measurement under X does):
+// the step, finding the changed cells and painting them.
 static void BM_RepaintAfterShiftTick(benchmark::State& state) {
     ShownWindow s;
-    for (int g = 0; g < 28; ++g) {
-        const Element& value = s.w.board.lblValore(g % 2 ? 1 : 3);
-        const int group = (g * 29) % 81;
-        for (int m = 1; m <= 4; ++m) {
-            Element& e = s.w.board.lblLum(4 * group + m);
-            e.backColor = value.backColor;
-            e.foreColor = value.foreColor;
-            e.caption = value.caption;
-        }
+    const int cells[2][7][2] = {{{1, 1}, {2, 4}, {5, 2}, {0, 7}, {3, 9}, {9, 9}, {6, 6}},
+                                {{4, 4}, {6, 1}, {8, 3}, {7, 7}, {2, 2}, {9, 0}, {0, 9}}};
+    const int values[2] = {3, 1};
+    for (int v = 0; v < 2; ++v) {
+        lblValore_Click(s.w, values[v]);
+        for (const auto& rc : cells[v]) lblLum_Click(s.w, CellIndex(rc[0], rc[1]));
     }
-    ResyncHiddenGrid(s.w);
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     RepaintTracker tracker;
     tracker.changes(s.w.form(), kArea);
     std::int64_t pixels = 0;
     for (auto _ : state) {
-        state.PauseTiming();
-        ShiftCampoOrizzontaleIn(s.w);
-        state.ResumeTiming();
+        TmrGoA_Timer(s.w);  // a few microseconds (see the shift benchmarks)
         const QRegion dirty = tracker.changes(s.w.form(), kArea);
         QPainter p(&image);
         p.setClipRegion(dirty);

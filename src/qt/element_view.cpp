@@ -10,6 +10,7 @@
 #include <QToolTip>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace lumidaro {
@@ -86,20 +87,19 @@ void DrawKaleidoscope(QPainter& p, const QRectF& r) {
 }
 
 // True when an element's pixels meet the exposed region (always without one).
-bool Meets(const QRegion* exposed, const QRectF& absolute) {
+bool Shows(const ExposedArea* exposed, const QRectF& absolute) {
     if (!exposed) return true;
-    const QRect cover = CoverOf(absolute);
-    return exposed->boundingRect().intersects(cover) && exposed->intersects(cover);
+    return exposed->meets(CoverOf(absolute));
 }
 
 // Draws one element and what it contains; `origin` is the painter's
 // translation, the container's corner in the view.
-void PaintElement(QPainter& p, const Element& e, QPointF origin, const QRegion* exposed) {
+void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedArea* exposed) {
     if (!e.visible) return;
     const QRectF r = RectOf(e);
     // A frame clips its children, so one that misses the region hides
     // nothing the region needs.
-    if (!Meets(exposed, r.translated(origin))) return;
+    if (!Shows(exposed, r.translated(origin))) return;
     switch (e.kind) {
         case Kind::Window:
             break;
@@ -157,7 +157,6 @@ void PaintElement(QPainter& p, const Element& e, QPointF origin, const QRegion* 
             DrawKaleidoscope(p, r);
             break;
     }
-    for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), exposed);
 }
 
 Element* HitTest(Element& e, double x, double y) {
@@ -180,7 +179,8 @@ Element* HitTest(Element& e, double x, double y) {
 
 void PaintElements(QPainter& p, const Element& root, const QRegion* exposed) {
     p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
-    for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), exposed);
+    const std::optional<ExposedArea> area = exposed ? std::optional<ExposedArea>(*exposed) : std::nullopt;
+    for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), area ? &*area : nullptr);
 }
 
 ElementView::ElementView(Element& root, QWidget* parent) : QWidget(parent), root_(root) {

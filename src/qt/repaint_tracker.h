@@ -8,12 +8,15 @@
 // window's size. The records lie in one vector in painting order (a pre-order
 // walk, z-order), checked against the element pointers on the way: a tree
 // whose shape changed (an element moved to another container) is recorded
-// anew and repainted whole. Hidden subtrees are skipped in one step.
+// anew and repainted whole. Hidden frames are skipped in one step. The
+// comparison runs after every event, mouse moves included, so it reads each
+// element once, in the order it lies in memory, and calls out for nothing.
 #pragma once
 
 #include <QRect>
 #include <QRectF>
 #include <QRegion>
+#include <cmath>
 #include <string>
 #include <vector>
 
@@ -21,9 +24,32 @@
 
 namespace lumidaro {
 
-// The pixels an element's rectangle (in pixels) may touch: the aligned
-// rectangle and one pixel around it, for the rounding of borders and lines.
-QRect CoverOf(const QRectF& r);
+// The pixels a rectangle (in pixels) may touch: the aligned rectangle.
+// Painting never leaves it: fills and borders lie inside and captions are
+// clipped to it.
+inline QRect CoverOf(const QRectF& r) {
+    const int left = static_cast<int>(std::floor(r.left()));
+    const int top = static_cast<int>(std::floor(r.top()));
+    const int right = static_cast<int>(std::ceil(r.right()));
+    const int bottom = static_cast<int>(std::ceil(r.bottom()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A region prepared for many questions "does this rectangle meet it": the
+// bands (sorted by y) are looked up by halving, where QRegion tries every
+// rectangle. A paint asks this of each element against a region of a few
+// hundred rectangles. The region must outlive it.
+class ExposedArea {
+public:
+    explicit ExposedArea(const QRegion& region)
+        : begin_(region.begin()), end_(region.end()), bounds_(region.boundingRect()) {}
+    bool meets(const QRect& r) const;
+
+private:
+    const QRect* begin_;
+    const QRect* end_;
+    QRect bounds_;
+};
 
 class RepaintTracker {
 public:
@@ -37,27 +63,35 @@ public:
     void forget() { records_.clear(); }
 
 private:
+    // In the order the comparison reads it, what it reads first together.
     struct Painted {
         const Element* element = nullptr;
-        std::size_t descendants = 0;
-        QRect shown;  // the pixels covered; null while not shown
         std::string caption;
-        std::string fontName;
+        Colour back = 0, fore = 0;
+        int borderStyle = 0;
         float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
-        Colour back = 0, fore = 0, border = 0;
-        int borderStyle = 0, borderWidth = 0;
+        Colour border = 0;
+        int borderWidth = 0;
         Kind kind = Kind::Label;
         Align alignment = Align::Left;
         bool visible = false, enabled = false, transparent = false, bold = false;
+        std::string fontName;
+        // The container's corner and clip when recorded: while they and the
+        // element stay as they were, so do the pixels it covers.
+        double originX = 0, originY = 0;
+        QRect clip;
+        QRect shown;  // the pixels covered; null while not shown
+        std::size_t descendants = 0;
     };
 
     static bool same(const Painted& p, const Element& e);
-    static void record(Painted& p, const Element& e, const QRect& shown);
-    bool walk(const Element& e, QPointF origin, const QRect& clip, QRegion& dirty);
-    std::size_t build(const Element& e, QPointF origin, const QRect& clip, bool shown);
+    static void record(Painted& p, const Element& e);
+    bool walk(const Element& e, double x, double y, const QRect& clip);
+    std::size_t build(const Element& e, double x, double y, const QRect& clip, bool shown);
 
     std::vector<Painted> records_;
     std::size_t next_ = 0;
+    std::vector<QRect> dirty_;  // united once at the end: one union each is quadratic
     QRect area_;
     Colour rootBack_ = 0;
     float rootWidth_ = 0, rootHeight_ = 0;
