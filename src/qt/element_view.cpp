@@ -214,7 +214,11 @@ void ElementView::paintEvent(QPaintEvent* ev) {
     // even drawn.
     QPainter p(this);
     const QRegion& exposed = ev->region();
-    p.fillRect(exposed.boundingRect(), ToQColor(root_.backColor));
+    // A view larger than its window (full screen) shows the window's colour
+    // around it; PaintElements fills the window's own rectangle.
+    const QRect window(0, 0, static_cast<int>(root_.width * kPx), static_cast<int>(root_.height * kPx));
+    if (!window.contains(exposed.boundingRect()))
+        for (const QRect& r : exposed.subtracted(window)) p.fillRect(r, ToQColor(root_.backColor));
     PaintElements(p, root_, &exposed);
     if (onPainted) onPainted(exposed);
 }
