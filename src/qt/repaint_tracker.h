@@ -59,9 +59,6 @@ public:
     // whole on the first call and after the window or the tree's shape changed.
     QRegion changes(const Element& root, const QRect& area);
 
-    // Forgets the record: the next call returns the whole area.
-    void forget() { records_.clear(); }
-
 private:
     // In the order the comparison reads it, what it reads first together.
     struct Painted {
