@@ -77,7 +77,7 @@ static void BM_RepaintAfterShiftTick(benchmark::State& state) {
         const QRegion dirty = tracker.changes(s.w.form(), kArea);
         QPainter p(&image);
         p.setClipRegion(dirty);
-        PaintElements(p, s.w.form(), &dirty);
+        PaintElements(p, s.w.form(), &dirty, &tracker);
         p.end();
         for (const QRect& r : dirty) pixels += static_cast<std::int64_t>(r.width()) * r.height();
         benchmark::DoNotOptimize(image.constBits());

@@ -86,20 +86,29 @@ void DrawKaleidoscope(QPainter& p, const QRectF& r) {
         }
 }
 
-// True when an element's pixels meet the exposed region (always without one).
-bool Shows(const ExposedArea* exposed, const QRectF& absolute) {
-    if (!exposed) return true;
-    return exposed->meets(CoverOf(absolute));
+// What a paint covers: the exposed region and, when known, what the tracker
+// found later elements hide.
+struct PaintArea {
+    ExposedArea exposed;
+    const RepaintTracker* tracker;
+};
+
+// True when an element shows pixels in the exposed region (always without one).
+bool Shows(const PaintArea* area, const Element& e, const QRectF& absolute) {
+    if (!area) return true;
+    if (!area->exposed.meets(CoverOf(absolute))) return false;
+    const QRect* part = area->tracker ? area->tracker->visiblePart(e) : nullptr;
+    return !part || area->exposed.meets(*part);
 }
 
 // Draws one element and what it contains; `origin` is the painter's
 // translation, the container's corner in the view.
-void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedArea* exposed) {
+void PaintElement(QPainter& p, const Element& e, QPointF origin, const PaintArea* area) {
     if (!e.visible) return;
     const QRectF r = RectOf(e);
-    // A frame clips its children, so one that misses the region hides
-    // nothing the region needs.
-    if (!Shows(exposed, r.translated(origin))) return;
+    // A frame clips its children, so one that shows nothing in the region
+    // holds nothing the region needs.
+    if (!Shows(area, e, r.translated(origin))) return;
     switch (e.kind) {
         case Kind::Window:
             break;
@@ -112,7 +121,7 @@ void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedAr
             }
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), exposed);
+            for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), area);
             p.restore();
             return;
         }
@@ -177,9 +186,10 @@ Element* HitTest(Element& e, double x, double y) {
 
 }  // namespace
 
-void PaintElements(QPainter& p, const Element& root, const QRegion* exposed) {
+void PaintElements(QPainter& p, const Element& root, const QRegion* exposed, const RepaintTracker* tracker) {
     p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
-    const std::optional<ExposedArea> area = exposed ? std::optional<ExposedArea>(*exposed) : std::nullopt;
+    const std::optional<PaintArea> area =
+        exposed ? std::optional<PaintArea>(PaintArea{ExposedArea(*exposed), tracker}) : std::nullopt;
     for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), area ? &*area : nullptr);
 }
 
@@ -219,7 +229,7 @@ void ElementView::paintEvent(QPaintEvent* ev) {
     const QRect window(0, 0, static_cast<int>(root_.width * kPx), static_cast<int>(root_.height * kPx));
     if (!window.contains(exposed.boundingRect()))
         for (const QRect& r : exposed.subtracted(window)) p.fillRect(r, ToQColor(root_.backColor));
-    PaintElements(p, root_, &exposed);
+    PaintElements(p, root_, &exposed, &tracker_);
     if (onPainted) onPainted(exposed);
 }
 

@@ -62,8 +62,10 @@ private:
 };
 
 // Paints a tree of elements; used by the view and by the benchmarks. With an
-// exposed region only the elements that meet it are drawn (the painter is
-// expected to clip to it).
-void PaintElements(QPainter& p, const Element& root, const QRegion* exposed = nullptr);
+// exposed region only the elements that show pixels in it are drawn (the
+// painter is expected to clip to it); a tracker, when given, tells which
+// parts of the elements later ones hide.
+void PaintElements(QPainter& p, const Element& root, const QRegion* exposed = nullptr,
+                   const RepaintTracker* tracker = nullptr);
 
 }  // namespace lumidaro

@@ -79,39 +79,125 @@ void RepaintTracker::record(Painted& p, const Element& e) {
     p.bold = e.fontBold;
 }
 
+namespace {
+
+// The pixels a fill of the rectangle surely covers: those wholly inside.
+QRect InnerOf(const QRectF& r) {
+    const int left = static_cast<int>(std::ceil(r.left()));
+    const int top = static_cast<int>(std::ceil(r.top()));
+    const int right = static_cast<int>(std::floor(r.right()));
+    const int bottom = static_cast<int>(std::floor(r.bottom()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+template <typename P>
+bool Opaque(const P& p) {
+    switch (p.kind) {
+        case Kind::Label: return !p.transparent;
+        case Kind::Frame:
+        case Kind::Button:
+        case Kind::TextBox:
+        case Kind::Picture: return true;
+        default: return false;  // outlines
+    }
+}
+
+// Takes from `r` an edge strip that `cover` hides across its whole width or
+// height; a cover in the middle takes nothing (the part stays a rectangle).
+void TakeCoveredEdge(QRect& r, const QRect& cover) {
+    if (r.isEmpty() || !cover.intersects(r)) return;
+    if (cover.contains(r)) {
+        r = QRect();
+        return;
+    }
+    const bool fullHeight = cover.top() <= r.top() && cover.bottom() >= r.bottom();
+    const bool fullWidth = cover.left() <= r.left() && cover.right() >= r.right();
+    if (fullHeight && cover.left() <= r.left()) r.setLeft(cover.right() + 1);
+    else if (fullHeight && cover.right() >= r.right()) r.setRight(cover.left() - 1);
+    else if (fullWidth && cover.top() <= r.top()) r.setTop(cover.bottom() + 1);
+    else if (fullWidth && cover.bottom() >= r.bottom()) r.setBottom(cover.top() - 1);
+}
+
+}  // namespace
+
+const QRect* RepaintTracker::visiblePart(const Element& e) const {
+    auto it = index_.find(&e);
+    return it == index_.end() ? nullptr : &records_[it->second].part;
+}
+
+void RepaintTracker::place(Painted& p, const QRectF& at, const QRect& clip, bool shown) {
+    p.shown = shown ? CoverOf(at) & clip : QRect();
+    p.opaque = shown && Opaque(p) ? InnerOf(at) & clip : QRect();
+}
+
 QRegion RepaintTracker::changes(const Element& root, const QRect& area) {
     bool whole = records_.empty() || area != area_ || root.backColor != rootBack_ ||
                  root.width != rootWidth_ || root.height != rootHeight_;
     if (!whole) {
         next_ = 0;
-        dirty_.clear();
+        changed_.clear();
+        moved_.clear();
         bool fits = true;
         for (const Element* c : root.children)
-            if (!(fits = walk(*c, 0, 0, area))) break;
+            if (!(fits = walk(*c, 0, 0, 0, area))) break;
         whole = !fits || next_ != records_.size();
     }
-    if (!whole) return UniteAll(dirty_.data(), dirty_.size());
+    if (!whole) return dirtyRegion();
     area_ = area;
     rootBack_ = root.backColor;
     rootWidth_ = root.width;
     rootHeight_ = root.height;
     records_.clear();
-    for (const Element* c : root.children) build(*c, 0, 0, area, true);
+    members_.assign(1, {});
+    index_.clear();
+    for (const Element* c : root.children) build(*c, 0, 0, 0, area);
+    for (std::size_t slot = 0; slot < members_.size(); ++slot) findVisibleParts(slot);
     return QRegion(area);
 }
 
-bool RepaintTracker::walk(const Element& e, double x, double y, const QRect& clip) {
-    if (next_ >= records_.size() || records_[next_].element != &e) return false;
+QRegion RepaintTracker::dirtyRegion() {
+    std::vector<QRect> rects;
+    rects.reserve(2 * changed_.size());
+    if (moved_.empty()) {
+        // Nothing moved: each changed element shows its change in its visible part.
+        for (const Change& c : changed_)
+            if (!c.part.isEmpty()) rects.push_back(c.part);
+    } else {
+        for (const Change& c : changed_) {
+            if (!c.shown.isEmpty()) rects.push_back(c.shown);
+            const QRect& now = records_[c.index].shown;
+            if (!now.isEmpty()) rects.push_back(now);
+        }
+        std::sort(moved_.begin(), moved_.end());
+        moved_.erase(std::unique(moved_.begin(), moved_.end()), moved_.end());
+        for (std::size_t slot : moved_) findVisibleParts(slot);
+    }
+    return UniteAll(rects.data(), rects.size());
+}
+
+void RepaintTracker::findVisibleParts(std::size_t container) {
+    const std::vector<std::size_t>& m = members_[container];
+    for (std::size_t k = 0; k < m.size(); ++k) {
+        QRect part = records_[m[k]].shown;
+        for (std::size_t j = k + 1; j < m.size() && !part.isEmpty(); ++j)
+            TakeCoveredEdge(part, records_[m[j]].opaque);
+        records_[m[k]].part = part;
+    }
+}
+
+bool RepaintTracker::walk(const Element& e, std::size_t container, double x, double y, const QRect& clip) {
+    const std::size_t index = next_;
+    if (index >= records_.size() || records_[index].element != &e) return false;
     Painted& rec = records_[next_++];
     if (!same(rec, e) || x != rec.originX || y != rec.originY || clip != rec.clip) {
-        const QRect shown = e.visible ? CoverOf(PixelsOf(e, x, y)) & clip : QRect();
-        if (!rec.shown.isEmpty()) dirty_.push_back(rec.shown);
-        if (!shown.isEmpty()) dirty_.push_back(shown);
+        changed_.push_back({index, rec.part, rec.shown});
+        const QRect shown = rec.shown, opaque = rec.opaque;
         record(rec, e);
         rec.originX = x;
         rec.originY = y;
         rec.clip = clip;
-        rec.shown = shown;
+        place(rec, PixelsOf(e, x, y), clip, e.visible);
+        if (rec.shown != shown || rec.opaque != opaque) moved_.push_back(container);
     }
     if (!e.isContainer()) return true;  // only containers hold elements
     if (!e.visible) {
@@ -123,26 +209,31 @@ bool RepaintTracker::walk(const Element& e, double x, double y, const QRect& cli
     const QRectF at = PixelsOf(e, x, y);
     const QRect inner = ClipFor(e, at, clip);
     for (const Element* c : e.children)
-        if (!walk(*c, at.x(), at.y(), inner)) return false;
+        if (!walk(*c, index + 1, at.x(), at.y(), inner)) return false;
     return true;
 }
 
-std::size_t RepaintTracker::build(const Element& e, double x, double y, const QRect& clip, bool shown) {
+std::size_t RepaintTracker::build(const Element& e, std::size_t container, double x, double y,
+                                  const QRect& clip) {
     const std::size_t at = records_.size();
     records_.emplace_back();
+    members_.emplace_back();
+    members_[container].push_back(at);
+    index_[&e] = at;
     const QRectF r = PixelsOf(e, x, y);
-    shown = shown && e.visible;
     Painted& rec = records_[at];
     rec.element = &e;
     record(rec, e);
     rec.originX = x;
     rec.originY = y;
     rec.clip = clip;
-    rec.shown = shown ? CoverOf(r) & clip : QRect();
+    // As the walk sees it: what an element in a hidden frame would cover
+    // (the walk does not look below a hidden frame).
+    place(rec, r, clip, e.visible);
     if (!e.isContainer()) return 1;
     const QRect inner = ClipFor(e, r, clip);
     std::size_t below = 0;
-    for (const Element* c : e.children) below += build(*c, r.x(), r.y(), inner, shown);
+    for (const Element* c : e.children) below += build(*c, at + 1, r.x(), r.y(), inner);
     records_[at].descendants = below;
     return below + 1;
 }

@@ -8,7 +8,16 @@
 // window's size. The records lie in one vector in painting order (a pre-order
 // walk, z-order), checked against the element pointers on the way: a tree
 // whose shape changed (an element moved to another container) is recorded
-// anew and repainted whole. Hidden frames are skipped in one step. The
+// anew and repainted whole. Hidden frames are skipped in one step.
+//
+// Elements overlap their neighbours (the board's cells by one pixel each
+// way), so a changed cell's rectangle would drag its eight neighbours into
+// every repaint. Each record therefore also keeps the element's visible
+// part: its rectangle less the edge strips that later opaque elements of its
+// container cover. A change repaints only that part, and a paint skips an
+// element whose visible part misses the region. The visible parts are
+// worked out again for a container whose elements moved, showed or hid; in
+// that frame the whole old and new rectangles are repainted. The
 // comparison runs after every event, mouse moves included, so it reads each
 // element once, in the order it lies in memory, and calls out for nothing.
 #pragma once
@@ -18,6 +27,7 @@
 #include <QRegion>
 #include <cmath>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "ui/element.h"
@@ -59,6 +69,10 @@ public:
     // whole on the first call and after the window or the tree's shape changed.
     QRegion changes(const Element& root, const QRect& area);
 
+    // The pixels of an element that later elements do not hide, as of the
+    // last call to changes(), or null when the element is not known.
+    const QRect* visiblePart(const Element& e) const;
+
 private:
     // In the order the comparison reads it, what it reads first together.
     struct Painted {
@@ -77,18 +91,32 @@ private:
         // element stay as they were, so do the pixels it covers.
         double originX = 0, originY = 0;
         QRect clip;
-        QRect shown;  // the pixels covered; null while not shown
+        QRect shown;    // the pixels covered (were its frames shown); null while hidden
+        QRect opaque;   // the pixels it surely fills; null for outlines and see-through labels
+        QRect part;     // shown, less the edge strips later opaque siblings cover
         std::size_t descendants = 0;
+    };
+    struct Change {
+        std::size_t index;
+        QRect part;  // before the change
+        QRect shown;
     };
 
     static bool same(const Painted& p, const Element& e);
     static void record(Painted& p, const Element& e);
-    bool walk(const Element& e, double x, double y, const QRect& clip);
-    std::size_t build(const Element& e, double x, double y, const QRect& clip, bool shown);
+    void place(Painted& p, const QRectF& at, const QRect& clip, bool shown);
+    bool walk(const Element& e, std::size_t container, double x, double y, const QRect& clip);
+    std::size_t build(const Element& e, std::size_t container, double x, double y, const QRect& clip);
+    void findVisibleParts(std::size_t container);
+    QRegion dirtyRegion();
 
     std::vector<Painted> records_;
+    // Per container slot (0 the window, i + 1 record i), its elements in z-order.
+    std::vector<std::vector<std::size_t>> members_;
+    std::unordered_map<const Element*, std::size_t> index_;
     std::size_t next_ = 0;
-    std::vector<QRect> dirty_;  // united once at the end: one union each is quadratic
+    std::vector<Change> changed_;
+    std::vector<std::size_t> moved_;  // container slots whose elements moved, showed or hid
     QRect area_;
     Colour rootBack_ = 0;
     float rootWidth_ = 0, rootHeight_ = 0;

@@ -38,7 +38,30 @@ protected:
         ElementView& v = host->mainView();
         return v.screen()->grabWindow(v.winId()).toImage().convertToFormat(QImage::Format_RGB32);
     }
-    QImage fullRepaint() { return grab().convertToFormat(QImage::Format_RGB32); }
+    // The whole window painted afresh, every element drawn in full.
+    QImage fullRepaint() {
+        QImage img(host->mainView().size(), QImage::Format_ARGB32_Premultiplied);
+        QPainter p(&img);
+        PaintElements(p, w().form());
+        p.end();
+        return img.convertToFormat(QImage::Format_RGB32);
+    }
+
+    // Where two pictures differ, for the failure message.
+    static std::string Difference(const QImage& a, const QImage& b) {
+        if (a.size() != b.size()) return "sizes differ";
+        QRect box;
+        int count = 0;
+        for (int y = 0; y < a.height(); ++y)
+            for (int x = 0; x < a.width(); ++x)
+                if (a.pixel(x, y) != b.pixel(x, y)) {
+                    ++count;
+                    box |= QRect(x, y, 1, 1);
+                }
+        if (count == 0) return "";
+        return std::to_string(count) + " pixels differ within (" + std::to_string(box.x()) + ", " +
+               std::to_string(box.y()) + ") " + std::to_string(box.width()) + " x " + std::to_string(box.height());
+    }
 
     std::vector<Look> looks() {
         std::vector<Look> out;
@@ -85,7 +108,7 @@ TEST_F(RepaintTest, PaintingOneCellGroupRepaintsOnlyWhatChanged) {
     std::int64_t area = 0;
     for (const QRect& r : painted) area += static_cast<std::int64_t>(r.width()) * r.height();
     EXPECT_LT(area, 1024 * 768 / 20);
-    EXPECT_EQ(shown(), fullRepaint());
+    EXPECT_EQ(Difference(shown(), fullRepaint()), "");
 }
 
 TEST_F(RepaintTest, WhatTheWindowShowsEqualsAFullRepaintAfterEveryKindOfChange) {
@@ -110,7 +133,7 @@ TEST_F(RepaintTest, WhatTheWindowShowsEqualsAFullRepaintAfterEveryKindOfChange) 
     };
     for (const Step& s : steps) {
         s.act();
-        EXPECT_EQ(shown(), fullRepaint()) << s.what;
+        EXPECT_EQ(Difference(shown(), fullRepaint()), "") << s.what;
     }
 }
 
@@ -150,7 +173,7 @@ TEST_F(RepaintTest, HoverReachesTheEnabledElementUnderThePointer) {
     ASSERT_TRUE(BreakHoverText(w(), 1, hint));
     EXPECT_FALSE(hint.empty());
     EXPECT_EQ(line.caption, hint);
-    EXPECT_EQ(shown(), fullRepaint());
+    EXPECT_EQ(Difference(shown(), fullRepaint()), "");
 
     moveTo(QPoint(1020, 4));  // the bare window takes no move
     EXPECT_EQ(moves[1], 1);
