@@ -30,6 +30,12 @@ inline bool SameText(const std::string& a, const std::string& b) {
     return true;
 }
 
+// QRect::intersects, inline: asked for hundreds of elements per paint.
+inline bool Overlap(const QRect& a, const QRect& b) {
+    return a.left() <= b.right() && b.left() <= a.right() && a.top() <= b.bottom() && b.top() <= a.bottom() &&
+           !a.isEmpty() && !b.isEmpty();
+}
+
 QRegion UniteAll(const QRect* r, std::size_t n) {
     if (n == 0) return QRegion();
     if (n == 1) return QRegion(r[0]);
@@ -40,12 +46,12 @@ QRegion UniteAll(const QRect* r, std::size_t n) {
 }  // namespace
 
 bool ExposedArea::meets(const QRect& r) const {
-    if (!bounds_.intersects(r)) return false;
+    if (!Overlap(bounds_, r)) return false;
     // Bands run top to bottom, so the rectangles' bottoms never decrease.
     const QRect* it = std::lower_bound(begin_, end_, r.top(),
                                        [](const QRect& band, int top) { return band.bottom() < top; });
     for (; it != end_ && it->top() <= r.bottom(); ++it)
-        if (it->intersects(r)) return true;
+        if (Overlap(*it, r)) return true;
     return false;
 }
 
@@ -105,7 +111,7 @@ bool Opaque(const P& p) {
 // Takes from `r` an edge strip that `cover` hides across its whole width or
 // height; a cover in the middle takes nothing (the part stays a rectangle).
 void TakeCoveredEdge(QRect& r, const QRect& cover) {
-    if (r.isEmpty() || !cover.intersects(r)) return;
+    if (r.isEmpty() || !Overlap(cover, r)) return;
     if (cover.contains(r)) {
         r = QRect();
         return;
