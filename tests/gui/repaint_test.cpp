@@ -102,7 +102,9 @@ TEST_F(RepaintTest, PaintingOneCellGroupRepaintsOnlyWhatChanged) {
     ASSERT_FALSE(changed.empty());
     for (int i = 5; i <= 8; ++i) {
         ASSERT_NE(std::find(changed.begin(), changed.end(), &w().board.lblLum(i)), changed.end()) << i;
-        EXPECT_TRUE(painted.contains(coverOf(w().board.lblLum(i)))) << "cell " << i;
+        // All of the cell but the one-pixel edges its neighbours may overlap.
+        const QRect inside = coverOf(w().board.lblLum(i)).adjusted(1, 1, -1, -1);
+        EXPECT_TRUE(QRegion(inside).subtracted(painted).isEmpty()) << "cell " << i;
     }
     EXPECT_TRUE(painted.subtracted(allowed).isEmpty());
     std::int64_t area = 0;
