@@ -137,12 +137,12 @@ inline void CheckStepContract(MainWindow& w, const StepFn& step, bool alwaysMove
 inline int Rc(int rc) { return QPos(rc / 10, rc % 10); }
 
 // What one display cell shows; a whole board of them, cells 1..441.
-struct CellState {
+struct ShownCell {
     std::string caption;
     Colour back = 0, fore = 0;
-    bool operator==(const CellState&) const = default;
+    bool operator==(const ShownCell&) const = default;
 };
-using BoardState = std::array<CellState, 442>;
+using BoardState = std::array<ShownCell, 442>;
 
 inline BoardState Snapshot(const MainWindow& w) {
     BoardState s{};

@@ -4,11 +4,13 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QPaintEvent>
 #include <QPainterPath>
 #include <QPolygonF>
 #include <QToolTip>
 #include <cmath>
 #include <map>
+#include <optional>
 #include <tuple>
 
 namespace lumidaro {
@@ -84,9 +86,29 @@ void DrawKaleidoscope(QPainter& p, const QRectF& r) {
         }
 }
 
-void PaintElement(QPainter& p, const Element& e) {
+// What a paint covers: the exposed region and, when known, what the tracker
+// found later elements hide.
+struct PaintArea {
+    ExposedArea exposed;
+    const RepaintTracker* tracker;
+};
+
+// True when an element shows pixels in the exposed region (always without one).
+bool Shows(const PaintArea* area, const Element& e, const QRectF& absolute) {
+    if (!area) return true;
+    if (!area->exposed.meets(CoverOf(absolute))) return false;
+    const QRect* part = area->tracker ? area->tracker->visiblePart(e) : nullptr;
+    return !part || area->exposed.meets(*part);
+}
+
+// Draws one element and what it contains; `origin` is the painter's
+// translation, the container's corner in the view.
+void PaintElement(QPainter& p, const Element& e, QPointF origin, const PaintArea* area) {
     if (!e.visible) return;
     const QRectF r = RectOf(e);
+    // A frame clips its children, so one that shows nothing in the region
+    // holds nothing the region needs.
+    if (!Shows(area, e, r.translated(origin))) return;
     switch (e.kind) {
         case Kind::Window:
             break;
@@ -99,7 +121,7 @@ void PaintElement(QPainter& p, const Element& e) {
             }
             p.setClipRect(r, Qt::IntersectClip);
             p.translate(r.topLeft());
-            for (const Element* c : e.children) PaintElement(p, *c);
+            for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), area);
             p.restore();
             return;
         }
@@ -144,7 +166,6 @@ void PaintElement(QPainter& p, const Element& e) {
             DrawKaleidoscope(p, r);
             break;
     }
-    for (const Element* c : e.children) PaintElement(p, *c);
 }
 
 Element* HitTest(Element& e, double x, double y) {
@@ -163,52 +184,26 @@ Element* HitTest(Element& e, double x, double y) {
     return nullptr;
 }
 
-inline void Mix(std::uint64_t& h, std::uint64_t v) {
-    h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2);
-}
-
-void HashElement(std::uint64_t& h, const Element& e) {
-    Mix(h, e.visible);
-    if (!e.visible) return;
-    Mix(h, std::hash<std::string>{}(e.caption));
-    Mix(h, e.backColor);
-    Mix(h, e.foreColor);
-    Mix(h, e.enabled);
-    Mix(h, static_cast<std::uint64_t>(e.borderStyle));
-    Mix(h, e.borderColor);
-    Mix(h, static_cast<std::uint64_t>(e.borderWidth));
-    Mix(h, static_cast<std::uint64_t>(std::lround(e.left)));
-    Mix(h, static_cast<std::uint64_t>(std::lround(e.top)));
-    Mix(h, static_cast<std::uint64_t>(std::lround(e.width)));
-    Mix(h, static_cast<std::uint64_t>(std::lround(e.height)));
-    Mix(h, static_cast<std::uint64_t>(std::lround(e.fontSize * 100)));
-    for (const Element* c : e.children) HashElement(h, *c);
-}
-
 }  // namespace
 
-std::uint64_t VisibleStateHash(const Element& root) {
-    std::uint64_t h = 0;
-    Mix(h, root.backColor);
-    HashElement(h, root);
-    return h;
-}
-
-void PaintElements(QPainter& p, const Element& root) {
+void PaintElements(QPainter& p, const Element& root, const QRegion* exposed, const RepaintTracker* tracker) {
     p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
-    for (const Element* c : root.children) PaintElement(p, *c);
+    const std::optional<PaintArea> area =
+        exposed ? std::optional<PaintArea>(PaintArea{ExposedArea(*exposed), tracker}) : std::nullopt;
+    for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), area ? &*area : nullptr);
 }
 
 ElementView::ElementView(Element& root, QWidget* parent) : QWidget(parent), root_(root) {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setFocusPolicy(Qt::StrongFocus);
+    setMouseTracking(true);  // hover texts follow the pointer
 }
 
 Element* ElementView::elementAt(QPointF pos) const { return HitTest(root_, pos.x(), pos.y()); }
 
 void ElementView::refreshIfChanged() {
-    const std::uint64_t h = VisibleStateHash(root_);
-    if (h != paintedHash_) update();
+    const QRegion dirty = tracker_.changes(root_, rect());
+    if (!dirty.isEmpty()) update(dirty);
 }
 
 bool ElementView::event(QEvent* ev) {
@@ -224,11 +219,18 @@ bool ElementView::event(QEvent* ev) {
     return QWidget::event(ev);
 }
 
-void ElementView::paintEvent(QPaintEvent*) {
+void ElementView::paintEvent(QPaintEvent* ev) {
+    // The painter clips to the event's region; elements outside it are not
+    // even drawn.
     QPainter p(this);
-    p.fillRect(rect(), ToQColor(root_.backColor));
-    PaintElements(p, root_);
-    paintedHash_ = VisibleStateHash(root_);
+    const QRegion& exposed = ev->region();
+    // A view larger than its window (full screen) shows the window's colour
+    // around it; PaintElements fills the window's own rectangle.
+    const QRect window(0, 0, static_cast<int>(root_.width * kPx), static_cast<int>(root_.height * kPx));
+    if (!window.contains(exposed.boundingRect()))
+        for (const QRect& r : exposed.subtracted(window)) p.fillRect(r, ToQColor(root_.backColor));
+    PaintElements(p, root_, &exposed, &tracker_);
+    if (onPainted) onPainted(exposed);
 }
 
 void ElementView::before() {
@@ -272,6 +274,21 @@ void ElementView::mouseReleaseEvent(QMouseEvent* ev) {
         if (downOn == upOn && downOn->enabled && downOn->onClick) downOn->onClick(argsFor(*downOn, ev));
     } else if (!upOn && onWindowClick) {
         onWindowClick();
+    }
+    after();
+}
+
+void ElementView::mouseMoveEvent(QMouseEvent* ev) {
+    before();
+    // The element under the pointer takes the move; a disabled one takes
+    // none and the bare window has no such event.
+    Element* e = elementAt(ev->position());
+    if (e && e->enabled && e->onMouseMove) {
+        MouseArgs a = argsFor(*e, ev);
+        const auto held = ev->buttons();
+        a.button = (held & Qt::LeftButton ? 1 : 0) | (held & Qt::RightButton ? 2 : 0) |
+                   (held & Qt::MiddleButton ? 4 : 0);
+        e->onMouseMove(a);
     }
     after();
 }

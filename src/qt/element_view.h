@@ -1,11 +1,15 @@
 // A widget that paints one window's elements and turns mouse and keys into
-// their events. No widget per element: the whole tree is drawn here.
+// their events. No widget per element: the whole tree is drawn here. After
+// each event only the pixels of the elements that changed are repainted, and
+// a paint draws only the elements that meet the exposed region.
 #pragma once
 
 #include <QPainter>
+#include <QRegion>
 #include <QWidget>
 #include <functional>
 
+#include "qt/repaint_tracker.h"
 #include "ui/element.h"
 
 namespace lumidaro {
@@ -31,14 +35,20 @@ public:
     // The focused element, whose key presses go to it rather than the window.
     std::function<Element*()> focusedElement;
 
-    // Repaints when the visible state differs from the last painted one.
+    // Asks for a repaint of the pixels of the elements that changed since
+    // the last call; nothing when nothing changed.
     void refreshIfChanged();
+
+    // Called with the region of every paint, for tests that check what a
+    // change repaints.
+    std::function<void(const QRegion&)> onPainted;
 
 protected:
     bool event(QEvent* ev) override;
     void paintEvent(QPaintEvent*) override;
     void mousePressEvent(QMouseEvent*) override;
     void mouseReleaseEvent(QMouseEvent*) override;
+    void mouseMoveEvent(QMouseEvent*) override;
     void keyPressEvent(QKeyEvent*) override;
 
 private:
@@ -48,13 +58,14 @@ private:
 
     Element& root_;
     Element* pressed_ = nullptr;
-    std::uint64_t paintedHash_ = 0;
+    RepaintTracker tracker_;
 };
 
-// A hash of everything that shows, to repaint only after a visible change.
-std::uint64_t VisibleStateHash(const Element& root);
-
-// Paints a tree of elements; used by the view and by the benchmarks.
-void PaintElements(QPainter& p, const Element& root);
+// Paints a tree of elements; used by the view and by the benchmarks. With an
+// exposed region only the elements that show pixels in it are drawn (the
+// painter is expected to clip to it); a tracker, when given, tells which
+// parts of the elements later ones hide.
+void PaintElements(QPainter& p, const Element& root, const QRegion* exposed = nullptr,
+                   const RepaintTracker* tracker = nullptr);
 
 }  // namespace lumidaro

@@ -48,36 +48,37 @@ struct MouseArgs {
     float y = 0;
 };
 
-struct Element {
-    // The properties the animations touch come first, so that a sweep over
-    // the board reads one cache line per cell.
+struct alignas(64) Element {
+    // Everything painting reads comes first, within two cache lines (the
+    // element is aligned to one): the repaint comparison after each event
+    // and a sweep of an animation over the board read little else.
     std::string caption;
     Colour backColor = ColourButtonFace;
     Colour foreColor = SysButtonText;
     int borderStyle = 0;  // 1 single border, 0 none
 
-    std::string name;  // the array or element name, e.g. "lblLum"
-    int index = -1;    // the index within its array, -1 for a single element
-    Kind kind = Kind::Label;
-    Element* parent = nullptr;        // the container (window or frame)
-    std::vector<Element*> children;   // in z-order, bottom first
-
-    float left = 0, top = 0, width = 0, height = 0;
-
-    std::string fontName = "Arial";
+    float left = 0, top = 0, width = 0, height = 0;  // twips, in the container
     float fontSize = 8.25f;
-    bool fontBold = false;
-
-    bool visible = true;
-    bool enabled = true;
-    std::string toolTip;
-
-    Align alignment = Align::Left;
-    bool transparent = false;  // a label without background
 
     // Shapes: the outline.
     Colour borderColor = 0x000000;
     int borderWidth = 1;
+
+    Kind kind = Kind::Label;
+    Align alignment = Align::Left;
+    bool visible = true;
+    bool enabled = true;
+    bool transparent = false;  // a label without background
+    bool fontBold = false;
+
+    std::string fontName = "Arial";
+
+    Element* parent = nullptr;        // the container (window or frame)
+    std::vector<Element*> children;   // in z-order, bottom first
+
+    std::string name;  // the array or element name, e.g. "lblLum"
+    int index = -1;    // the index within its array, -1 for a single element
+    std::string toolTip;
 
     // Handlers the window calls. Empty ones are simply not called.
     std::function<void(const MouseArgs&)> onClick;

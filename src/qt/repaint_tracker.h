@@ -1,0 +1,125 @@
+// Finds the pixels of a window that need repainting after an event.
+//
+// The tracker keeps, per element, what painting read the last time: place and
+// size, colours, caption, border, font, visibility and the pixels it covered,
+// clipped by its containers. After each event it compares the tree with that
+// record and returns the union of the old and new rectangles of the elements
+// that changed, so the cost of a frame follows what changed rather than the
+// window's size. The records lie in one vector in painting order (a pre-order
+// walk, z-order), checked against the element pointers on the way: a tree
+// whose shape changed (an element moved to another container) is recorded
+// anew and repainted whole. Hidden frames are skipped in one step.
+//
+// Elements overlap their neighbours (the board's cells by one pixel each
+// way), so a changed cell's rectangle would drag its eight neighbours into
+// every repaint. Each record therefore also keeps the element's visible
+// part: its rectangle less the edge strips that later opaque elements of its
+// container cover. A change repaints only that part, and a paint skips an
+// element whose visible part misses the region. The visible parts are
+// worked out again for a container whose elements moved, showed or hid; in
+// that frame the whole old and new rectangles are repainted. The
+// comparison runs after every event, mouse moves included, so it reads each
+// element once, in the order it lies in memory, and calls out for nothing.
+#pragma once
+
+#include <QRect>
+#include <QRectF>
+#include <QRegion>
+#include <cmath>
+#include <string>
+#include <unordered_map>
+#include <vector>
+
+#include "ui/element.h"
+
+namespace lumidaro {
+
+// The pixels a rectangle (in pixels) may touch: the aligned rectangle.
+// Painting never leaves it: fills and borders lie inside and captions are
+// clipped to it.
+inline QRect CoverOf(const QRectF& r) {
+    const int left = static_cast<int>(std::floor(r.left()));
+    const int top = static_cast<int>(std::floor(r.top()));
+    const int right = static_cast<int>(std::ceil(r.right()));
+    const int bottom = static_cast<int>(std::ceil(r.bottom()));
+    return QRect(left, top, right - left, bottom - top);
+}
+
+// A region prepared for many questions "does this rectangle meet it": the
+// bands (sorted by y) are looked up by halving, where QRegion tries every
+// rectangle. A paint asks this of each element against a region of a few
+// hundred rectangles. The region must outlive it.
+class ExposedArea {
+public:
+    explicit ExposedArea(const QRegion& region)
+        : begin_(region.begin()), end_(region.end()), bounds_(region.boundingRect()) {}
+    bool meets(const QRect& r) const;
+
+private:
+    const QRect* begin_;
+    const QRect* end_;
+    QRect bounds_;
+};
+
+class RepaintTracker {
+public:
+    // Compares the tree under root with the record, records its new state and
+    // returns the pixels to repaint. `area` is the view's rectangle: what
+    // elements of the window itself are clipped by, and what is returned
+    // whole on the first call and after the window or the tree's shape changed.
+    QRegion changes(const Element& root, const QRect& area);
+
+    // The pixels of an element that later elements do not hide, as of the
+    // last call to changes(), or null when the element is not known.
+    const QRect* visiblePart(const Element& e) const;
+
+private:
+    // In the order the comparison reads it, what it reads first together.
+    struct Painted {
+        const Element* element = nullptr;
+        std::string caption;
+        Colour back = 0, fore = 0;
+        int borderStyle = 0;
+        float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
+        Colour border = 0;
+        int borderWidth = 0;
+        Kind kind = Kind::Label;
+        Align alignment = Align::Left;
+        bool visible = false, enabled = false, transparent = false, bold = false;
+        std::string fontName;
+        // The container's corner and clip when recorded: while they and the
+        // element stay as they were, so do the pixels it covers.
+        double originX = 0, originY = 0;
+        QRect clip;
+        QRect shown;    // the pixels covered (were its frames shown); null while hidden
+        QRect opaque;   // the pixels it surely fills; null for outlines and see-through labels
+        QRect part;     // shown, less the edge strips later opaque siblings cover
+        std::size_t descendants = 0;
+    };
+    struct Change {
+        std::size_t index;
+        QRect part;  // before the change
+        QRect shown;
+    };
+
+    static bool same(const Painted& p, const Element& e);
+    static void record(Painted& p, const Element& e);
+    void place(Painted& p, const QRectF& at, const QRect& clip, bool shown);
+    bool walk(const Element& e, std::size_t container, double x, double y, const QRect& clip);
+    std::size_t build(const Element& e, std::size_t container, double x, double y, const QRect& clip);
+    void findVisibleParts(std::size_t container);
+    QRegion dirtyRegion();
+
+    std::vector<Painted> records_;
+    // Per container slot (0 the window, i + 1 record i), its elements in z-order.
+    std::vector<std::vector<std::size_t>> members_;
+    std::unordered_map<const Element*, std::size_t> index_;
+    std::size_t next_ = 0;
+    std::vector<Change> changed_;
+    std::vector<std::size_t> moved_;  // container slots whose elements moved, showed or hid
+    QRect area_;
+    Colour rootBack_ = 0;
+    float rootWidth_ = 0, rootHeight_ = 0;
+};
+
+}  // namespace lumidaro
