@@ -10,7 +10,6 @@
 #include <QToolTip>
 #include <cmath>
 #include <map>
-#include <optional>
 #include <tuple>
 
 namespace lumidaro {
@@ -86,45 +85,19 @@ void DrawKaleidoscope(QPainter& p, const QRectF& r) {
         }
 }
 
-// What a paint covers: the exposed region and, when known, what the tracker
-// found later elements hide.
-struct PaintArea {
-    ExposedArea exposed;
-    const RepaintTracker* tracker;
-};
-
-// True when an element shows pixels in the exposed region (always without one).
-bool Shows(const PaintArea* area, const Element& e, const QRectF& absolute) {
-    if (!area) return true;
-    if (!area->exposed.meets(CoverOf(absolute))) return false;
-    const QRect* part = area->tracker ? area->tracker->visiblePart(e) : nullptr;
-    return !part || area->exposed.meets(*part);
-}
-
-// Draws one element and what it contains; `origin` is the painter's
-// translation, the container's corner in the view.
-void PaintElement(QPainter& p, const Element& e, QPointF origin, const PaintArea* area) {
-    if (!e.visible) return;
-    const QRectF r = RectOf(e);
-    // A frame clips its children, so one that shows nothing in the region
-    // holds nothing the region needs.
-    if (!Shows(area, e, r.translated(origin))) return;
+// Draws an element's own pixels (a frame: its background and border).
+void DrawOwn(QPainter& p, const Element& e, const QRectF& r) {
     switch (e.kind) {
         case Kind::Window:
             break;
-        case Kind::Frame: {
-            p.save();
+        case Kind::Frame:
             p.fillRect(r, ToQColor(e.backColor));
             if (e.borderStyle == 1) {
                 p.setPen(QColor(0, 0, 0));
+                p.setBrush(Qt::NoBrush);
                 p.drawRect(r.adjusted(0, 0, -1, -1));
             }
-            p.setClipRect(r, Qt::IntersectClip);
-            p.translate(r.topLeft());
-            for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), area);
-            p.restore();
-            return;
-        }
+            break;
         case Kind::Label:
             if (!e.transparent) p.fillRect(r, ToQColor(e.backColor));
             if (e.borderStyle == 1) {
@@ -168,6 +141,47 @@ void PaintElement(QPainter& p, const Element& e, QPointF origin, const PaintArea
     }
 }
 
+// Draws a frame and, clipped to it, what it holds.
+template <typename PaintChildren>
+void DrawFrame(QPainter& p, const Element& e, const QRectF& r, PaintChildren children) {
+    p.save();
+    DrawOwn(p, e, r);
+    p.setClipRect(r, Qt::IntersectClip);
+    p.translate(r.topLeft());
+    children();
+    p.restore();
+}
+
+// Draws one element and what it contains; `exposed`, when given, the only
+// pixels wanted (`origin` is then the container's corner in the view).
+void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedArea* exposed) {
+    if (!e.visible) return;
+    const QRectF r = RectOf(e);
+    // A frame clips its children, so one that shows nothing in the region
+    // holds nothing the region needs.
+    if (exposed && !exposed->meets(CoverOf(r.translated(origin)))) return;
+    if (e.kind != Kind::Frame) return DrawOwn(p, e, r);
+    DrawFrame(p, e, r, [&] {
+        for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), exposed);
+    });
+}
+
+// The same from the tracker's record, slots [first, last): an element whose
+// visible part misses the region is skipped without being read.
+void PaintRecorded(QPainter& p, const RepaintTracker& t, std::size_t first, std::size_t last,
+                   const ExposedArea& exposed) {
+    for (std::size_t i = first; i < last; i += 1 + t.descendants(i)) {
+        if (!t.shows(i) || !exposed.meets(t.visiblePart(i))) continue;
+        const Element& e = t.element(i);
+        const QRectF r = RectOf(e);
+        if (e.kind != Kind::Frame) {
+            DrawOwn(p, e, r);
+            continue;
+        }
+        DrawFrame(p, e, r, [&] { PaintRecorded(p, t, i + 1, i + 1 + t.descendants(i), exposed); });
+    }
+}
+
 Element* HitTest(Element& e, double x, double y) {
     // Children are searched topmost first; coordinates are the container's.
     for (auto it = e.children.rbegin(); it != e.children.rend(); ++it) {
@@ -188,9 +202,15 @@ Element* HitTest(Element& e, double x, double y) {
 
 void PaintElements(QPainter& p, const Element& root, const QRegion* exposed, const RepaintTracker* tracker) {
     p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
-    const std::optional<PaintArea> area =
-        exposed ? std::optional<PaintArea>(PaintArea{ExposedArea(*exposed), tracker}) : std::nullopt;
-    for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), area ? &*area : nullptr);
+    if (!exposed) {
+        for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), nullptr);
+        return;
+    }
+    const ExposedArea area(*exposed);
+    if (tracker && tracker->records(root))
+        PaintRecorded(p, *tracker, 0, tracker->size(), area);
+    else
+        for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), &area);
 }
 
 ElementView::ElementView(Element& root, QWidget* parent) : QWidget(parent), root_(root) {

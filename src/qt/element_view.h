@@ -63,8 +63,9 @@ private:
 
 // Paints a tree of elements; used by the view and by the benchmarks. With an
 // exposed region only the elements that show pixels in it are drawn (the
-// painter is expected to clip to it); a tracker, when given, tells which
-// parts of the elements later ones hide.
+// painter is expected to clip to it); a tracker, when given and it recorded
+// this tree after its last change, tells which parts of the elements later
+// ones hide, and the paint reads only the elements that show.
 void PaintElements(QPainter& p, const Element& root, const QRegion* exposed = nullptr,
                    const RepaintTracker* tracker = nullptr);
 

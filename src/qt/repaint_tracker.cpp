@@ -1,6 +1,8 @@
 #include "qt/repaint_tracker.h"
 
 #include <algorithm>
+#include <cstddef>
+#include <cstdint>
 #include <cstring>
 
 namespace lumidaro {
@@ -18,16 +20,28 @@ QRect ClipFor(const Element& e, const QRectF& at, const QRect& clip) {
     return e.kind == Kind::Frame ? CoverOf(at) & clip : clip;
 }
 
-// Captions and font names are short: compared here without a library call.
+template <typename Word>
+inline Word Load(const char* p) {
+    Word w;
+    std::memcpy(&w, p, sizeof w);
+    return w;
+}
+
+// Captions and font names are short: compared here a word at a time
+// (two overlapping words cover up to sixteen bytes), without a library call.
 inline bool SameText(const std::string& a, const std::string& b) {
     const std::size_t n = a.size();
     if (n != b.size()) return false;
     const char* p = a.data();
     const char* q = b.data();
     if (n > 16) return std::memcmp(p, q, n) == 0;
-    for (std::size_t i = 0; i < n; ++i)
-        if (p[i] != q[i]) return false;
-    return true;
+    if (n >= 8)
+        return Load<std::uint64_t>(p) == Load<std::uint64_t>(q) &&
+               Load<std::uint64_t>(p + n - 8) == Load<std::uint64_t>(q + n - 8);
+    if (n >= 4)
+        return Load<std::uint32_t>(p) == Load<std::uint32_t>(q) &&
+               Load<std::uint32_t>(p + n - 4) == Load<std::uint32_t>(q + n - 4);
+    return n == 0 || (p[0] == q[0] && p[n / 2] == q[n / 2] && p[n - 1] == q[n - 1]);
 }
 
 // QRect::intersects, inline: asked for hundreds of elements per paint.
@@ -55,34 +69,29 @@ bool ExposedArea::meets(const QRect& r) const {
     return false;
 }
 
+namespace {
+
+// The plain fields painting reads lie in one run from backColor to fontBold,
+// without padding, the same in the record's Look.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Winvalid-offsetof"
+constexpr std::size_t kLookBytes = offsetof(Element, fontBold) + 1 - offsetof(Element, backColor);
+#pragma GCC diagnostic pop
+
+const void* LookOf(const Element& e) { return &e.backColor; }
+
+}  // namespace
+
 bool RepaintTracker::same(const Painted& p, const Element& e) {
-    return p.back == e.backColor && p.fore == e.foreColor && p.borderStyle == e.borderStyle &&
-           p.left == e.left && p.top == e.top && p.width == e.width && p.height == e.height &&
-           p.fontSize == e.fontSize && p.border == e.borderColor && p.borderWidth == e.borderWidth &&
-           p.kind == e.kind && p.alignment == e.alignment && p.visible == e.visible &&
-           p.enabled == e.enabled && p.transparent == e.transparent && p.bold == e.fontBold &&
-           SameText(p.caption, e.caption) && SameText(p.fontName, e.fontName);
+    static_assert(kLookBytes == offsetof(Look, bold) + 1, "the element's plain fields are not in one run");
+    return std::memcmp(&p.look, LookOf(e), kLookBytes) == 0 && SameText(p.caption, e.caption) &&
+           SameText(p.fontName, e.fontName);
 }
 
 void RepaintTracker::record(Painted& p, const Element& e) {
-    p.caption = e.caption;
-    p.fontName = e.fontName;
-    p.left = e.left;
-    p.top = e.top;
-    p.width = e.width;
-    p.height = e.height;
-    p.fontSize = e.fontSize;
-    p.back = e.backColor;
-    p.fore = e.foreColor;
-    p.border = e.borderColor;
-    p.borderStyle = e.borderStyle;
-    p.borderWidth = e.borderWidth;
-    p.kind = e.kind;
-    p.alignment = e.alignment;
-    p.visible = e.visible;
-    p.enabled = e.enabled;
-    p.transparent = e.transparent;
-    p.bold = e.fontBold;
+    std::memcpy(&p.look, LookOf(e), kLookBytes);
+    if (!SameText(p.caption, e.caption)) p.caption = e.caption;
+    if (!SameText(p.fontName, e.fontName)) p.fontName = e.fontName;
 }
 
 namespace {
@@ -126,121 +135,127 @@ void TakeCoveredEdge(QRect& r, const QRect& cover) {
 
 }  // namespace
 
-const QRect* RepaintTracker::visiblePart(const Element& e) const {
-    auto it = index_.find(&e);
-    return it == index_.end() ? nullptr : &records_[it->second].part;
-}
-
-void RepaintTracker::place(Painted& p, const QRectF& at, const QRect& clip, bool shown) {
-    p.shown = shown ? CoverOf(at) & clip : QRect();
-    p.opaque = shown && Opaque(p) ? InnerOf(at) & clip : QRect();
+void RepaintTracker::place(std::size_t index, const Element& e, double x, double y, const QRect& clip) {
+    Placed& pl = placed_[index];
+    pl.originX = x;
+    pl.originY = y;
+    pl.clip = clip;
+    const QRectF at = PixelsOf(e, x, y);
+    pl.shown = e.visible ? CoverOf(at) & clip : QRect();
+    pl.opaque = e.visible && Opaque(e) ? InnerOf(at) & clip : QRect();
 }
 
 QRegion RepaintTracker::changes(const Element& root, const QRect& area) {
-    bool whole = records_.empty() || area != area_ || root.backColor != rootBack_ ||
+    bool whole = hot_.empty() || &root != root_ || area != area_ || root.backColor != rootBack_ ||
                  root.width != rootWidth_ || root.height != rootHeight_;
     if (!whole) {
         next_ = 0;
         changed_.clear();
         moved_.clear();
-        bool fits = true;
-        for (const Element* c : root.children)
-            if (!(fits = walk(*c, 0, 0, 0, area))) break;
-        whole = !fits || next_ != records_.size();
+        whole = !walk(root, 0, 0, 0, area, false) || next_ != hot_.size();
     }
     if (!whole) return dirtyRegion();
+    root_ = &root;
     area_ = area;
     rootBack_ = root.backColor;
     rootWidth_ = root.width;
     rootHeight_ = root.height;
-    records_.clear();
+    hot_.clear();
+    placed_.clear();
     members_.assign(1, {});
-    index_.clear();
     for (const Element* c : root.children) build(*c, 0, 0, 0, area);
     for (std::size_t slot = 0; slot < members_.size(); ++slot) findVisibleParts(slot);
     return QRegion(area);
 }
 
 QRegion RepaintTracker::dirtyRegion() {
-    std::vector<QRect> rects;
-    rects.reserve(2 * changed_.size());
+    rects_.clear();
     if (moved_.empty()) {
         // Nothing moved: each changed element shows its change in its visible part.
         for (const Change& c : changed_)
-            if (!c.part.isEmpty()) rects.push_back(c.part);
+            if (!c.part.isEmpty()) rects_.push_back(c.part);
     } else {
         for (const Change& c : changed_) {
-            if (!c.shown.isEmpty()) rects.push_back(c.shown);
-            const QRect& now = records_[c.index].shown;
-            if (!now.isEmpty()) rects.push_back(now);
+            if (!c.shown.isEmpty()) rects_.push_back(c.shown);
+            const QRect& now = placed_[c.index].shown;
+            if (!now.isEmpty()) rects_.push_back(now);
         }
         std::sort(moved_.begin(), moved_.end());
         moved_.erase(std::unique(moved_.begin(), moved_.end()), moved_.end());
         for (std::size_t slot : moved_) findVisibleParts(slot);
     }
-    return UniteAll(rects.data(), rects.size());
+    return UniteAll(rects_.data(), rects_.size());
 }
 
 void RepaintTracker::findVisibleParts(std::size_t container) {
     const std::vector<std::size_t>& m = members_[container];
     for (std::size_t k = 0; k < m.size(); ++k) {
-        QRect part = records_[m[k]].shown;
+        QRect part = placed_[m[k]].shown;
         for (std::size_t j = k + 1; j < m.size() && !part.isEmpty(); ++j)
-            TakeCoveredEdge(part, records_[m[j]].opaque);
-        records_[m[k]].part = part;
+            TakeCoveredEdge(part, placed_[m[j]].opaque);
+        placed_[m[k]].part = part;
     }
 }
 
-bool RepaintTracker::walk(const Element& e, std::size_t container, double x, double y, const QRect& clip) {
-    const std::size_t index = next_;
-    if (index >= records_.size() || records_[index].element != &e) return false;
-    Painted& rec = records_[next_++];
-    if (!same(rec, e) || x != rec.originX || y != rec.originY || clip != rec.clip) {
-        changed_.push_back({index, rec.part, rec.shown});
-        const QRect shown = rec.shown, opaque = rec.opaque;
-        record(rec, e);
-        rec.originX = x;
-        rec.originY = y;
-        rec.clip = clip;
-        place(rec, PixelsOf(e, x, y), clip, e.visible);
-        if (rec.shown != shown || rec.opaque != opaque) moved_.push_back(container);
+// Records a changed element anew; true when what it holds may have moved.
+bool RepaintTracker::update(std::size_t index, const Element& e, std::size_t container, double x, double y,
+                            const QRect& clip, bool moved) {
+    Painted& rec = hot_[index];
+    Placed& pl = placed_[index];
+    changed_.push_back({index, pl.part, pl.shown});
+    const Look was = rec.look;
+    const QRect shown = pl.shown, opaque = pl.opaque;
+    record(rec, e);
+    place(index, e, x, y, clip);
+    if (pl.shown != shown || pl.opaque != opaque) moved_.push_back(container);
+    // Its elements were not looked at while it was hidden.
+    return moved || was.left != e.left || was.top != e.top || was.width != e.width ||
+           was.height != e.height || was.kind != e.kind || !was.visible;
+}
+
+// Compares the elements of the container in slot `container` (whose corner
+// in the view is x, y); `moved`: the corner or clip may have changed since
+// they were recorded, so each is placed again. False when the tree's shape
+// differs from the record.
+bool RepaintTracker::walk(const Element& e, std::size_t container, double x, double y, const QRect& clip,
+                          bool moved) {
+    for (const Element* c : e.children) {
+        const std::size_t index = next_;
+        if (index >= hot_.size() || hot_[index].element != c) return false;
+        ++next_;
+        bool inside = moved;
+        if (moved || !same(hot_[index], *c)) inside = update(index, *c, container, x, y, clip, moved);
+        if (!c->isContainer()) continue;  // only containers hold elements
+        if (!c->visible) {
+            // Nothing in a hidden frame shows; its own rectangle, repainted
+            // when it hid or shows again, covers what it holds.
+            next_ += placed_[index].descendants;
+            continue;
+        }
+        const QRectF at = PixelsOf(*c, x, y);
+        if (!walk(*c, index + 1, at.x(), at.y(), ClipFor(*c, at, clip), inside)) return false;
     }
-    if (!e.isContainer()) return true;  // only containers hold elements
-    if (!e.visible) {
-        // Nothing in a hidden frame shows; its own rectangle, repainted when
-        // it hid or shows again, covers what it holds.
-        next_ += rec.descendants;
-        return true;
-    }
-    const QRectF at = PixelsOf(e, x, y);
-    const QRect inner = ClipFor(e, at, clip);
-    for (const Element* c : e.children)
-        if (!walk(*c, index + 1, at.x(), at.y(), inner)) return false;
     return true;
 }
 
 std::size_t RepaintTracker::build(const Element& e, std::size_t container, double x, double y,
                                   const QRect& clip) {
-    const std::size_t at = records_.size();
-    records_.emplace_back();
+    const std::size_t at = hot_.size();
+    hot_.emplace_back();
+    placed_.emplace_back();
     members_.emplace_back();
     members_[container].push_back(at);
-    index_[&e] = at;
-    const QRectF r = PixelsOf(e, x, y);
-    Painted& rec = records_[at];
-    rec.element = &e;
-    record(rec, e);
-    rec.originX = x;
-    rec.originY = y;
-    rec.clip = clip;
+    hot_[at].element = &e;
+    record(hot_[at], e);
     // As the walk sees it: what an element in a hidden frame would cover
     // (the walk does not look below a hidden frame).
-    place(rec, r, clip, e.visible);
+    place(at, e, x, y, clip);
     if (!e.isContainer()) return 1;
+    const QRectF r = PixelsOf(e, x, y);
     const QRect inner = ClipFor(e, r, clip);
     std::size_t below = 0;
     for (const Element* c : e.children) below += build(*c, at + 1, r.x(), r.y(), inner);
-    records_[at].descendants = below;
+    placed_[at].descendants = below;
     return below + 1;
 }
 

@@ -27,7 +27,6 @@
 #include <QRegion>
 #include <cmath>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "ui/element.h"
@@ -69,15 +68,21 @@ public:
     // whole on the first call and after the window or the tree's shape changed.
     QRegion changes(const Element& root, const QRect& area);
 
-    // The pixels of an element that later elements do not hide, as of the
-    // last call to changes(), or null when the element is not known.
-    const QRect* visiblePart(const Element& e) const;
+    // The record as of the last call to changes(), in painting order, for a
+    // paint that skips elements without reading them: slot i is an element,
+    // the `descendants(i)` slots after it are what it holds.
+    bool records(const Element& root) const { return root_ == &root && !hot_.empty(); }
+    std::size_t size() const { return hot_.size(); }
+    const Element& element(std::size_t i) const { return *hot_[i].element; }
+    bool shows(std::size_t i) const { return hot_[i].look.visible; }
+    // The pixels of the element that later elements do not hide.
+    const QRect& visiblePart(std::size_t i) const { return placed_[i].part; }
+    std::size_t descendants(std::size_t i) const { return placed_[i].descendants; }
 
 private:
-    // In the order the comparison reads it, what it reads first together.
-    struct Painted {
-        const Element* element = nullptr;
-        std::string caption;
+    // What painting reads of an element besides its texts: the run of plain
+    // fields from backColor to fontBold, copied and compared as bytes.
+    struct Look {
         Colour back = 0, fore = 0;
         int borderStyle = 0;
         float left = 0, top = 0, width = 0, height = 0, fontSize = 0;
@@ -86,15 +91,25 @@ private:
         Kind kind = Kind::Label;
         Align alignment = Align::Left;
         bool visible = false, enabled = false, transparent = false, bold = false;
+    };
+    // What the comparison after every event reads: two cache lines per
+    // element, side by side in painting order.
+    struct alignas(64) Painted {
+        const Element* element = nullptr;
+        Look look;
+        std::string caption;
         std::string fontName;
-        // The container's corner and clip when recorded: while they and the
-        // element stay as they were, so do the pixels it covers.
+    };
+    // Where the element's pixels lie; read only for a changed element or a
+    // paint.
+    struct Placed {
+        QRect shown;    // the pixels covered (were its frames shown); null while hidden
+        QRect part;     // shown, less the edge strips later opaque siblings cover
+        QRect opaque;   // the pixels it surely fills; null for outlines and see-through labels
+        std::size_t descendants = 0;
+        // The container's corner and clip when recorded.
         double originX = 0, originY = 0;
         QRect clip;
-        QRect shown;    // the pixels covered (were its frames shown); null while hidden
-        QRect opaque;   // the pixels it surely fills; null for outlines and see-through labels
-        QRect part;     // shown, less the edge strips later opaque siblings cover
-        std::size_t descendants = 0;
     };
     struct Change {
         std::size_t index;
@@ -104,19 +119,23 @@ private:
 
     static bool same(const Painted& p, const Element& e);
     static void record(Painted& p, const Element& e);
-    void place(Painted& p, const QRectF& at, const QRect& clip, bool shown);
-    bool walk(const Element& e, std::size_t container, double x, double y, const QRect& clip);
+    void place(std::size_t index, const Element& e, double x, double y, const QRect& clip);
+    bool walk(const Element& e, std::size_t container, double x, double y, const QRect& clip, bool moved);
+    bool update(std::size_t index, const Element& e, std::size_t container, double x, double y, const QRect& clip,
+                bool moved);
     std::size_t build(const Element& e, std::size_t container, double x, double y, const QRect& clip);
     void findVisibleParts(std::size_t container);
     QRegion dirtyRegion();
 
-    std::vector<Painted> records_;
+    std::vector<Painted> hot_;
+    std::vector<Placed> placed_;
     // Per container slot (0 the window, i + 1 record i), its elements in z-order.
     std::vector<std::vector<std::size_t>> members_;
-    std::unordered_map<const Element*, std::size_t> index_;
     std::size_t next_ = 0;
     std::vector<Change> changed_;
     std::vector<std::size_t> moved_;  // container slots whose elements moved, showed or hid
+    std::vector<QRect> rects_;        // reused for the dirty region
+    const Element* root_ = nullptr;
     QRect area_;
     Colour rootBack_ = 0;
     float rootWidth_ = 0, rootHeight_ = 0;
