@@ -219,7 +219,15 @@ bool RepaintTracker::update(std::size_t index, const Element& e, std::size_t con
 // differs from the record.
 bool RepaintTracker::walk(const Element& e, std::size_t container, double x, double y, const QRect& clip,
                           bool moved) {
-    for (const Element* c : e.children) {
+    const std::size_t n = e.children.size();
+    for (std::size_t k = 0; k < n; ++k) {
+        const Element* c = e.children[k];
+        if (k + 2 < n) {
+            // The elements lie apart in memory: fetched ahead.
+            const char* ahead = reinterpret_cast<const char*>(e.children[k + 2]);
+            __builtin_prefetch(ahead);
+            __builtin_prefetch(ahead + 64);
+        }
         const std::size_t index = next_;
         if (index >= hot_.size() || hot_[index].element != c) return false;
         ++next_;
