@@ -79,6 +79,7 @@ static void BM_RepaintAfterShiftTick(benchmark::State& state) {
         p.setClipRegion(dirty);
         PaintElements(p, s.w.form(), &dirty, &tracker);
         p.end();
+        tracker.painted();
         for (const QRect& r : dirty) pixels += static_cast<std::int64_t>(r.width()) * r.height();
         benchmark::DoNotOptimize(image.constBits());
     }

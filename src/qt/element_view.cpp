@@ -141,11 +141,11 @@ void DrawOwn(QPainter& p, const Element& e, const QRectF& r) {
     }
 }
 
-// Draws a frame and, clipped to it, what it holds.
+// Draws a frame (its own pixels when `own`) and, clipped to it, what it holds.
 template <typename PaintChildren>
-void DrawFrame(QPainter& p, const Element& e, const QRectF& r, PaintChildren children) {
+void DrawFrame(QPainter& p, const Element& e, const QRectF& r, bool own, PaintChildren children) {
     p.save();
-    DrawOwn(p, e, r);
+    if (own) DrawOwn(p, e, r);
     p.setClipRect(r, Qt::IntersectClip);
     p.translate(r.topLeft());
     children();
@@ -161,24 +161,26 @@ void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedAr
     // holds nothing the region needs.
     if (exposed && !exposed->meets(CoverOf(r.translated(origin)))) return;
     if (e.kind != Kind::Frame) return DrawOwn(p, e, r);
-    DrawFrame(p, e, r, [&] {
+    DrawFrame(p, e, r, true, [&] {
         for (const Element* c : e.children) PaintElement(p, *c, origin + r.topLeft(), exposed);
     });
 }
 
 // The same from the tracker's record, slots [first, last): an element whose
-// visible part misses the region is skipped without being read.
+// visible part misses the region is skipped without being read, and one
+// before slot `covered` draws nothing of its own (later ones cover it).
 void PaintRecorded(QPainter& p, const RepaintTracker& t, std::size_t first, std::size_t last,
-                   const ExposedArea& exposed) {
+                   const ExposedArea& exposed, std::size_t covered) {
     for (std::size_t i = first; i < last; i += 1 + t.descendants(i)) {
         if (!t.shows(i) || !exposed.meets(t.visiblePart(i))) continue;
         const Element& e = t.element(i);
-        const QRectF r = RectOf(e);
+        const bool own = i >= covered;
         if (e.kind != Kind::Frame) {
-            DrawOwn(p, e, r);
+            if (own) DrawOwn(p, e, RectOf(e));
             continue;
         }
-        DrawFrame(p, e, r, [&] { PaintRecorded(p, t, i + 1, i + 1 + t.descendants(i), exposed); });
+        DrawFrame(p, e, RectOf(e), own,
+                  [&] { PaintRecorded(p, t, i + 1, i + 1 + t.descendants(i), exposed, covered); });
     }
 }
 
@@ -201,14 +203,16 @@ Element* HitTest(Element& e, double x, double y) {
 }  // namespace
 
 void PaintElements(QPainter& p, const Element& root, const QRegion* exposed, const RepaintTracker* tracker) {
-    p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
+    const bool recorded = exposed && tracker && tracker->records(root);
+    const std::size_t covered = recorded ? tracker->coveredBefore(*exposed) : 0;
+    if (covered == 0) p.fillRect(QRectF(0, 0, root.width * kPx, root.height * kPx), ToQColor(root.backColor));
     if (!exposed) {
         for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), nullptr);
         return;
     }
     const ExposedArea area(*exposed);
-    if (tracker && tracker->records(root))
-        PaintRecorded(p, *tracker, 0, tracker->size(), area);
+    if (recorded)
+        PaintRecorded(p, *tracker, 0, tracker->size(), area, covered);
     else
         for (const Element* c : root.children) PaintElement(p, *c, QPointF(0, 0), &area);
 }
@@ -250,6 +254,7 @@ void ElementView::paintEvent(QPaintEvent* ev) {
     if (!window.contains(exposed.boundingRect()))
         for (const QRect& r : exposed.subtracted(window)) p.fillRect(r, ToQColor(root_.backColor));
     PaintElements(p, root_, &exposed, &tracker_);
+    tracker_.painted();
     if (onPainted) onPainted(exposed);
 }
 

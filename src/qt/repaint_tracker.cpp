@@ -154,7 +154,11 @@ QRegion RepaintTracker::changes(const Element& root, const QRect& area) {
         moved_.clear();
         whole = !walk(root, 0, 0, 0, area, false) || next_ != hot_.size();
     }
-    if (!whole) return dirtyRegion();
+    if (!whole) {
+        const QRegion dirty = dirtyRegion();
+        pend(dirty, coveredByChanges());
+        return dirty;
+    }
     root_ = &root;
     area_ = area;
     rootBack_ = root.backColor;
@@ -165,7 +169,44 @@ QRegion RepaintTracker::changes(const Element& root, const QRect& area) {
     members_.assign(1, {});
     for (const Element* c : root.children) build(*c, 0, 0, 0, area);
     for (std::size_t slot = 0; slot < members_.size(); ++slot) findVisibleParts(slot);
+    pend(QRegion(area), 0);
     return QRegion(area);
+}
+
+// When nothing moved, the pixels returned are the visible parts of the
+// changed elements; where each of those fills its part, what lies below the
+// first of them in painting order is painted over anyway.
+std::size_t RepaintTracker::coveredByChanges() const {
+    if (!moved_.empty()) return 0;
+    std::size_t first = hot_.size();
+    for (const Change& c : changed_) {
+        if (c.part.isEmpty()) continue;
+        if (!placed_[c.index].opaque.contains(c.part)) return 0;
+        first = std::min(first, c.index);
+    }
+    return first;
+}
+
+void RepaintTracker::pend(const QRegion& dirty, std::size_t covered) {
+    if (dirty.isEmpty()) return;
+    if (!pendingAny_) {
+        pending_ = dirty;
+        pendingCovered_ = covered;
+        pendingAny_ = true;
+    } else {
+        pending_ += dirty;
+        pendingCovered_ = std::min(pendingCovered_, covered);
+    }
+}
+
+std::size_t RepaintTracker::coveredBefore(const QRegion& exposed) const {
+    if (!pendingAny_ || pendingCovered_ == 0) return 0;
+    return exposed == pending_ || exposed.subtracted(pending_).isEmpty() ? pendingCovered_ : 0;
+}
+
+void RepaintTracker::painted() {
+    pending_ = QRegion();
+    pendingAny_ = false;
 }
 
 QRegion RepaintTracker::dirtyRegion() {

@@ -10,16 +10,27 @@
 // whose shape changed (an element moved to another container) is recorded
 // anew and repainted whole. Hidden frames are skipped in one step.
 //
+// The comparison runs after every event, mouse moves included, and reads
+// every shown element, so its cost is memory: what it compares (the plain
+// fields as one run of bytes, caption, font) lies in two cache lines per
+// element, in the order it reads them, with the elements fetched ahead; where
+// the pixels lie is kept apart and read only for a changed element. An
+// element is placed again only when it or its container moved.
+//
 // Elements overlap their neighbours (the board's cells by one pixel each
 // way), so a changed cell's rectangle would drag its eight neighbours into
 // every repaint. Each record therefore also keeps the element's visible
 // part: its rectangle less the edge strips that later opaque elements of its
-// container cover. A change repaints only that part, and a paint skips an
-// element whose visible part misses the region. The visible parts are
+// container cover. A change repaints only that part. The visible parts are
 // worked out again for a container whose elements moved, showed or hid; in
-// that frame the whole old and new rectangles are repainted. The
-// comparison runs after every event, mouse moves included, so it reads each
-// element once, in the order it lies in memory, and calls out for nothing.
+// that frame the whole old and new rectangles are repainted.
+//
+// A paint walks the record rather than the tree: an element whose visible
+// part misses the region is skipped without being read. And when nothing
+// moved and every changed element fills its visible part, all the region is
+// painted over by those elements, so what lies before the first of them in
+// painting order (the window's and the board's backgrounds) is not drawn:
+// a tick of an animation then fills each pixel once rather than three times.
 #pragma once
 
 #include <QRect>
@@ -79,6 +90,14 @@ public:
     const QRect& visiblePart(std::size_t i) const { return placed_[i].part; }
     std::size_t descendants(std::size_t i) const { return placed_[i].descendants; }
 
+    // The elements before the returned slot need not draw their own pixels
+    // in `exposed`: changed opaque elements later in painting order cover
+    // all that changes() returned since the last call to painted(). Zero
+    // when that is not so or `exposed` reaches further.
+    std::size_t coveredBefore(const QRegion& exposed) const;
+    // Called after a paint: what was returned has been painted.
+    void painted();
+
 private:
     // What painting reads of an element besides its texts: the run of plain
     // fields from backColor to fontBold, copied and compared as bytes.
@@ -126,6 +145,8 @@ private:
     std::size_t build(const Element& e, std::size_t container, double x, double y, const QRect& clip);
     void findVisibleParts(std::size_t container);
     QRegion dirtyRegion();
+    std::size_t coveredByChanges() const;
+    void pend(const QRegion& dirty, std::size_t covered);
 
     std::vector<Painted> hot_;
     std::vector<Placed> placed_;
@@ -136,6 +157,10 @@ private:
     std::vector<std::size_t> moved_;  // container slots whose elements moved, showed or hid
     std::vector<QRect> rects_;        // reused for the dirty region
     const Element* root_ = nullptr;
+    // Returned by changes() and not yet painted, and where what covers it starts.
+    QRegion pending_;
+    std::size_t pendingCovered_ = 0;
+    bool pendingAny_ = false;
     QRect area_;
     Colour rootBack_ = 0;
     float rootWidth_ = 0, rootHeight_ = 0;
