@@ -85,6 +85,29 @@ void DrawKaleidoscope(QPainter& p, const QRectF& r) {
         }
 }
 
+// The one-pixel ring just inside r. On whole pixels it is four filled
+// strips, the pixels the toolkit's one-pixel pen draws around r less a
+// pixel, without its line drawing (the board's cells have one each, and an
+// animation repaints a hundred of them a tick).
+void DrawOutline(QPainter& p, const QRectF& r, const QColor& c) {
+    const QTransform& t = p.transform();
+    const bool whole = t.type() <= QTransform::TxTranslate && t.dx() == std::floor(t.dx()) &&
+                       t.dy() == std::floor(t.dy()) && r.x() == std::floor(r.x()) && r.y() == std::floor(r.y()) &&
+                       r.width() == std::floor(r.width()) && r.height() == std::floor(r.height()) &&
+                       r.width() >= 2 && r.height() >= 2;
+    if (!whole) {
+        p.setPen(c);
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(r.adjusted(0, 0, -1, -1));
+        return;
+    }
+    const QRect i = r.toRect();
+    p.fillRect(QRect(i.left(), i.top(), i.width(), 1), c);
+    p.fillRect(QRect(i.left(), i.bottom(), i.width(), 1), c);
+    p.fillRect(QRect(i.left(), i.top() + 1, 1, i.height() - 2), c);
+    p.fillRect(QRect(i.right(), i.top() + 1, 1, i.height() - 2), c);
+}
+
 // Draws an element's own pixels (a frame: its background and border).
 void DrawOwn(QPainter& p, const Element& e, const QRectF& r) {
     switch (e.kind) {
@@ -92,19 +115,11 @@ void DrawOwn(QPainter& p, const Element& e, const QRectF& r) {
             break;
         case Kind::Frame:
             p.fillRect(r, ToQColor(e.backColor));
-            if (e.borderStyle == 1) {
-                p.setPen(QColor(0, 0, 0));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
+            if (e.borderStyle == 1) DrawOutline(p, r, QColor(0, 0, 0));
             break;
         case Kind::Label:
             if (!e.transparent) p.fillRect(r, ToQColor(e.backColor));
-            if (e.borderStyle == 1) {
-                p.setPen(QColor(0, 0, 0));
-                p.setBrush(Qt::NoBrush);
-                p.drawRect(r.adjusted(0, 0, -1, -1));
-            }
+            if (e.borderStyle == 1) DrawOutline(p, r, QColor(0, 0, 0));
             DrawText(p, e, r, false);
             break;
         case Kind::Button: {
@@ -131,8 +146,7 @@ void DrawOwn(QPainter& p, const Element& e, const QRectF& r) {
         }
         case Kind::TextBox:
             p.fillRect(r, ToQColor(e.backColor));
-            p.setPen(QColor(105, 105, 105));
-            p.drawRect(r.adjusted(0, 0, -1, -1));
+            DrawOutline(p, r, QColor(105, 105, 105));
             DrawText(p, e, r.adjusted(3, 0, -3, 0), true);
             break;
         case Kind::Picture:
