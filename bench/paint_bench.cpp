@@ -71,7 +71,7 @@ static void BM_RepaintAfterShiftTick(benchmark::State& state) {
     QImage image(1024, 768, QImage::Format_ARGB32_Premultiplied);
     RepaintTracker tracker;
     tracker.changes(s.w.form(), kArea);
-    std::int64_t pixels = 0;
+    std::int64_t pixels = 0, rects = 0;
     for (auto _ : state) {
         TmrGoA_Timer(s.w);  // a few microseconds (see the shift benchmarks)
         const QRegion dirty = tracker.changes(s.w.form(), kArea);
@@ -81,9 +81,12 @@ static void BM_RepaintAfterShiftTick(benchmark::State& state) {
         p.end();
         tracker.painted();
         for (const QRect& r : dirty) pixels += static_cast<std::int64_t>(r.width()) * r.height();
+        rects += dirty.rectCount();
         benchmark::DoNotOptimize(image.constBits());
     }
     state.counters["pixels"] = benchmark::Counter(static_cast<double>(pixels), benchmark::Counter::kAvgIterations);
+    // Each rectangle of the region is one more clip rectangle the window system handles.
+    state.counters["rects"] = benchmark::Counter(static_cast<double>(rects), benchmark::Counter::kAvgIterations);
 }
 BENCHMARK(BM_RepaintAfterShiftTick)->Unit(benchmark::kMicrosecond);
 

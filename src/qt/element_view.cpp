@@ -186,6 +186,7 @@ void PaintElement(QPainter& p, const Element& e, QPointF origin, const ExposedAr
 void PaintRecorded(QPainter& p, const RepaintTracker& t, std::size_t first, std::size_t last,
                    const ExposedArea& exposed, std::size_t covered) {
     for (std::size_t i = first; i < last; i += 1 + t.descendants(i)) {
+        if (i < covered && t.descendants(i) == 0) continue;  // draws nothing
         if (!t.shows(i) || !exposed.meets(t.visiblePart(i))) continue;
         const Element& e = t.element(i);
         const bool own = i >= covered;
