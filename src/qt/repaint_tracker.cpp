@@ -82,7 +82,7 @@ const void* LookOf(const Element& e) { return &e.backColor; }
 
 }  // namespace
 
-bool RepaintTracker::same(const Painted& p, const Element& e) {
+inline bool RepaintTracker::same(const Painted& p, const Element& e) {
     static_assert(kLookBytes == offsetof(Look, bold) + 1, "the element's plain fields are not in one run");
     return std::memcmp(&p.look, LookOf(e), kLookBytes) == 0 && SameText(p.caption, e.caption) &&
            SameText(p.fontName, e.fontName);
