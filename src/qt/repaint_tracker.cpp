@@ -84,6 +84,7 @@ const void* LookOf(const Element& e) { return &e.backColor; }
 
 inline bool RepaintTracker::same(const Painted& p, const Element& e) {
     static_assert(kLookBytes == offsetof(Look, bold) + 1, "the element's plain fields are not in one run");
+    static_assert(sizeof(Painted) == 128, "the compared record no longer fits two cache lines");
     return std::memcmp(&p.look, LookOf(e), kLookBytes) == 0 && SameText(p.caption, e.caption) &&
            SameText(p.fontName, e.fontName);
 }
@@ -137,9 +138,6 @@ void TakeCoveredEdge(QRect& r, const QRect& cover) {
 
 void RepaintTracker::place(std::size_t index, const Element& e, double x, double y, const QRect& clip) {
     Placed& pl = placed_[index];
-    pl.originX = x;
-    pl.originY = y;
-    pl.clip = clip;
     const QRectF at = PixelsOf(e, x, y);
     pl.shown = e.visible ? CoverOf(at) & clip : QRect();
     pl.opaque = e.visible && Opaque(e) ? InnerOf(at) & clip : QRect();

@@ -14,8 +14,8 @@
 // every shown element, so its cost is memory: what it compares (the plain
 // fields as one run of bytes, caption, font) lies in two cache lines per
 // element, in the order it reads them, with the elements fetched ahead; where
-// the pixels lie is kept apart and read only for a changed element. An
-// element is placed again only when it or its container moved.
+// the pixels lie is kept apart and worked out again only for an element that
+// changed or whose container moved (or showed again).
 //
 // Elements overlap their neighbours (the board's cells by one pixel each
 // way), so a changed cell's rectangle would drag its eight neighbours into
@@ -126,9 +126,6 @@ private:
         QRect part;     // shown, less the edge strips later opaque siblings cover
         QRect opaque;   // the pixels it surely fills; null for outlines and see-through labels
         std::size_t descendants = 0;
-        // The container's corner and clip when recorded.
-        double originX = 0, originY = 0;
-        QRect clip;
     };
     struct Change {
         std::size_t index;
