@@ -76,33 +76,34 @@ bool IsAscii(std::string_view s) {
     return true;
 }
 
+// Walks a UTF-8 name as it may be stored: control characters dropped, a
+// double quote turned into ' and a character outside the code page into '?'.
+// Gives each kept character as a code point and as its byte in the code page.
+template <class Take>
+void ForEachStorable(std::string_view utf8, Take&& take) {
+    for (std::size_t i = 0; i < utf8.size();) {
+        char32_t c = NextCodePoint(utf8, i);
+        if (IsControl(c)) continue;
+        if (c == U'"') c = U'\'';
+        unsigned char b = ByteOf(c);
+        if (b == 0) c = b = '?';
+        take(c, b);
+    }
+}
+
 }  // namespace
 
 std::string StorableText(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextCodePoint(utf8, i);
-        if (IsControl(c)) continue;
-        if (c == U'"')
-            out += '\'';
-        else if (ByteOf(c) == 0)
-            out += '?';
-        else
-            AppendUtf8(out, c);
-    }
+    ForEachStorable(utf8, [&out](char32_t c, unsigned char) { AppendUtf8(out, c); });
     return out;
 }
 
 std::string ToCodePage(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const char32_t c = NextCodePoint(utf8, i);
-        if (IsControl(c)) continue;
-        const unsigned char b = c == U'"' ? '\'' : ByteOf(c);
-        out += static_cast<char>(b == 0 ? '?' : b);
-    }
+    ForEachStorable(utf8, [&out](char32_t, unsigned char b) { out += static_cast<char>(b); });
     return out;
 }
 
