@@ -313,7 +313,7 @@ TEST_F(BreakEngineTest, EveryBreakEnds) {
     };
     const Case cases[] = {
         {"99", "5", 5},      // no such effect: blank steps
-        {"2", "12", 12},     // an effect without its groups yet
+        {"2", "12", 12},     // a geometric effect from its start value
         {"1", "abc", 1},     // a counter that is not a number
         {"1", "-3", 1},
         {"1", "1", 1},
