@@ -31,13 +31,9 @@ TEST_F(WindowTest, ThePanelsHoldTheBoardsElementsAtTheirDesignPlaces) {
         {&w.colour.lblCambioCol(0), &right, 120, 6870, 255, 255, true},
     };
     for (const auto& c : cases) {
-        const std::string what = c.e->name + "(" + std::to_string(c.e->index) + ")";
-        EXPECT_EQ(c.e->parent, c.parent) << what;
-        EXPECT_EQ(c.e->left, c.left) << what;
-        EXPECT_EQ(c.e->top, c.top) << what;
-        EXPECT_EQ(c.e->width, c.width) << what;
-        EXPECT_EQ(c.e->height, c.height) << what;
-        EXPECT_EQ(c.e->visible, c.visible) << what;
+        ExpectPlaced(*c.e, c.parent, c.left, c.top, c.width);
+        EXPECT_EQ(c.e->height, c.height) << Named(*c.e);
+        EXPECT_EQ(c.e->visible, c.visible) << Named(*c.e);
     }
     // State that nothing shows.
     for (const Element* e : {b.lblValAttivo, b.lblNumAttivo, b.lblMemoCol, b.lblValClick, b.lblSfondoAttivo,

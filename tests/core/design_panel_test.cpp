@@ -223,13 +223,9 @@ TEST_F(WindowTest, TheGeneratorsElementsStandAtTheirDesignPlaces) {
         {&d.lblCrea(10), &left, 10335, 1050, 255, "X", ColourSelected},
     };
     for (const auto& c : cases) {
-        const std::string what = c.e->name + "(" + std::to_string(c.e->index) + ")";
-        EXPECT_EQ(c.e->parent, c.parent) << what;
-        EXPECT_EQ(c.e->left, c.left) << what;
-        EXPECT_EQ(c.e->top, c.top) << what;
-        EXPECT_EQ(c.e->width, c.width) << what;
-        EXPECT_EQ(c.e->caption, c.caption) << what;
-        EXPECT_EQ(c.e->backColor, c.colour) << what;
+        ExpectPlaced(*c.e, c.parent, c.left, c.top, c.width);
+        EXPECT_EQ(c.e->caption, c.caption) << Named(*c.e);
+        EXPECT_EQ(c.e->backColor, c.colour) << Named(*c.e);
     }
     // The tools and their state are out of view.
     for (const Element* e : {d.cmdDecora, d.cmdCambiaColCaselle, d.cmdColoreRnd, d.lblScelto, d.lblProva1,
