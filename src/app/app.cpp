@@ -21,6 +21,13 @@ Element& Holder(ElementTree& t, const char* name) {
 
 }  // namespace
 
+void ShowHeading(MainWindow& w, int index, const char* caption, float left, float top, float width) {
+    Element& heading = w.app.lblScritta(index);
+    heading.caption = caption;
+    heading.place(left, top, width, 330);
+    heading.visible = true;
+}
+
 void CreateAppElements(MainWindow& w) {
     App& a = w.app;
     ElementTree& t = w.tree;

@@ -64,4 +64,8 @@ struct App {
 
 void CreateAppElements(MainWindow& w);
 
+// Captions, places (twips in the right panel, 330 high) and shows heading
+// `index` of lblScritta above its block.
+void ShowHeading(MainWindow& w, int index, const char* caption, float left, float top, float width);
+
 }  // namespace lumidaro

@@ -26,7 +26,7 @@ const char* const kHowTo[5] = {
     "Un clic sulla finestra mostra i pannelli",
     "\"Go\" avvia e ferma l'animazione",
     "\"Back\" riporta il disegno di partenza",
-    "I tasti + e - cambiano la velocita'",
+    "I tasti + e - cambiano la velocità",
     "\"Esc\" salva le impostazioni ed esce",
 };
 const char* const kPicture[4] = {

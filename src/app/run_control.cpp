@@ -8,6 +8,7 @@
 #include "board/board.h"
 #include "board/snapshot.h"
 #include "breaks/auto_break.h"
+#include "breaks/break_engine.h"
 #include "colour/colour_timer.h"
 
 namespace lumidaro {
@@ -68,8 +69,9 @@ void StartRun(MainWindow& w) {
     SetColourTimerInterval(w);
     if (EngineOn(w, 0)) w.colour.TmrGoD.setEnabled(true);
 
+    // A Break that runs or waits arms the automatic Break at its own end.
     ArmAutoBreakTimer(w);
-    if (EngineOn(w, 4)) b.TmrBrk.setEnabled(true);
+    if (EngineOn(w, 4) && !BreakRunningOrWaiting(w)) b.TmrBrk.setEnabled(true);
 
     if (EngineOn(w, 5)) {
         MarkProgramAtStart(s);

@@ -11,8 +11,11 @@ void ArmAutoBreakTimer(MainWindow& w) {
     DrawRandomInterval(w, b.lblBrk(0), b.lblBrk(3), b.lblIntBrk, b.lblBrk(5), b.TmrBrk);
 }
 
+// A Break that runs or waits is never run over: its own end arms the
+// automatic Break again.
 void TmrBrk_Timer(MainWindow& w) {
     w.breaks.TmrBrk.setEnabled(false);
+    if (BreakRunningOrWaiting(w)) return;
     Command7_Click(w);
 }
 

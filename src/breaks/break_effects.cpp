@@ -138,6 +138,12 @@ const BreakEffect* FindBreakEffect(int number) {
     return nullptr;
 }
 
+const BreakEffect* FindBreakEffect(std::string_view caption) {
+    for (const BreakEffect& e : kEffects)
+        if (caption == std::to_string(e.number)) return &e;
+    return nullptr;
+}
+
 const std::vector<int>& BreakGroupCells(const BreakEffect& effect, int k) {
     static const std::vector<int> none;
     if (effect.number < 1 || effect.number > kMaxNumber) return none;

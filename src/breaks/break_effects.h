@@ -34,6 +34,10 @@ inline constexpr int kImmediato = 12;
 // The row of effect `number`, or null when the table has none.
 const BreakEffect* FindBreakEffect(int number);
 
+// The row of the effect whose number a caption spells exactly ("5", not
+// "05" or " 5"), or null.
+const BreakEffect* FindBreakEffect(std::string_view caption);
+
 // The cells of group k (1..steps) of an effect, in ascending index order;
 // empty for any other k and for an effect without groups.
 const std::vector<int>& BreakGroupCells(const BreakEffect& effect, int k);

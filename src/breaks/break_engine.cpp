@@ -32,8 +32,10 @@ const char* const kColourOneValue = "1";
 const char* const kColourEveryStep = "2";
 const char* const kPlain = "3";
 
-// The panel elements a running Break locks, "Break" aside.
+// The panel elements a running Break locks, "Break" aside: the effect
+// selectors 1..14 first, then the options.
 constexpr int kLocked[] = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, kBreakColourMode, kBreakOptionD, kBreakOrder};
+constexpr int kLastSelector = 14;
 
 Element& Mode(MainWindow& w, int i) { return w.breaks.lblBreakMode(i); }
 bool On(const Element& e) { return e.backColor == ColourSelected; }
@@ -54,7 +56,8 @@ void SetLocked(MainWindow& w, bool locked) {
     for (int i : kLocked) {
         Element& e = Mode(w, i);
         e.enabled = !locked;
-        if (!locked && e.backColor == ColourBreakActive) {
+        // Only a selector shows the running effect; an option keeps its colour.
+        if (!locked && i <= kLastSelector && e.backColor == ColourBreakActive) {
             e.backColor = ColourSelected;
             e.foreColor = kBlackText;
         }
@@ -130,10 +133,14 @@ void ChooseInSequence(MainWindow& w) {
     RunEffect(w, p);
 }
 
+// The effect of the running Break: its register compared as text with the
+// twelve numbers.
+const BreakEffect* CurrentEffect(MainWindow& w) { return FindBreakEffect(Mode(w, kBreakCurrent).caption); }
+
 void ShowRunningEffect(MainWindow& w) {
-    int n;
-    if (!CaptionNumber(Mode(w, kBreakCurrent), 1, 12, n)) return;
-    Mode(w, kBreakTextLine).caption = RunningBreakText(n, w.breaks.lblBreak->backColor == ColourSelected);
+    const BreakEffect* effect = CurrentEffect(w);
+    if (!effect) return;
+    Mode(w, kBreakTextLine).caption = RunningBreakText(effect->number, w.breaks.lblBreak->backColor == ColourSelected);
 }
 
 // The step interval comes from the speed display, kept within the keys' range;
@@ -147,9 +154,10 @@ void StartStepClock(MainWindow& w) {
     clock.setEnabled(true);
 }
 
+// A register that names no effect still lowers the counter, so the Break
+// ends.
 void Step(MainWindow& w) {
-    int n;
-    const BreakEffect* effect = CaptionNumber(Mode(w, kBreakCurrent), 1, 12, n) ? FindBreakEffect(n) : nullptr;
+    const BreakEffect* effect = CurrentEffect(w);
     if (!effect) {
         RunBlankBreakStep(w);
         return;
@@ -205,6 +213,10 @@ void EndBreak(MainWindow& w) {
 }
 
 }  // namespace
+
+bool BreakRunningOrWaiting(const MainWindow& w) {
+    return w.breaks.TmrBreak.enabled() || w.breaks.TmrAspetta.enabled();
+}
 
 int SelectedBreakCount(const MainWindow& w) {
     int n;

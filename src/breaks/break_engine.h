@@ -24,6 +24,9 @@ void TmrBreak_Timer(MainWindow& w);
 // The end of the pause after a Break: the next Break, or the restart.
 void TmrAspetta_Timer(MainWindow& w);
 
+// A Break runs (its step clock is on) or its pause waits.
+bool BreakRunningOrWaiting(const MainWindow& w);
+
 // The number of selected effects: the stored count, or, when it is not a
 // number, the selectors that show ColourSelected.
 int SelectedBreakCount(const MainWindow& w);

@@ -146,7 +146,7 @@ void CreateColourChangeElements(MainWindow& w) {
     ElementTree& t = w.tree;
     Element& right = w.app.FraPannello(1);
 
-    ShowHeading(w, 3, "Random Colori", 6540);
+    ShowHeading(w, 3, "Random Colori", 0, 6540, 2205);
 
     t.addArray(c.lblCambioCol, Kind::Label, "lblCambioCol", 0, 11, right);
     for (int k = 0; k <= 11; ++k) {

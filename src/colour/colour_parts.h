@@ -11,7 +11,4 @@ void CreateColourChangeElements(MainWindow& w);
 void CreateColourTimerElements(MainWindow& w);
 void CreateSquareElements(MainWindow& w);
 
-// Shows heading `index` of the right panel above a block.
-void ShowHeading(MainWindow& w, int index, const char* caption, float top);
-
 }  // namespace lumidaro

@@ -79,7 +79,7 @@ void CreateColourTimerElements(MainWindow& w) {
     ElementTree& t = w.tree;
     Element& right = w.app.FraPannello(1);
 
-    ShowHeading(w, 6, "F - Timer Colori", 7710);
+    ShowHeading(w, 6, "F - Timer Colori", 0, 7710, 2205);
 
     t.addArray(c.lblTmrRndCol, Kind::Label, "lblTmrRndCol", 0, 6, right);
     const char* captions[7] = {"1000", "-", "+", "0", "+", "", "1000"};

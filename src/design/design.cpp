@@ -57,6 +57,7 @@ void CreateDrawingPanel(MainWindow& w) {
         {"Modif.", ColourNormal, nullptr, 1575, 4440, 555, true, "Modifica Palette"},
     };
     SetUpKeys(w, d.lblComCol, keys, lblComCol_MouseDown, lblComCol_MouseUp);
+    ShowHeading(w, 4, "Strumenti disegno", 0, 3720, 2205);
 
     d.ShpContour = &t.add(Kind::Shape, "ShpContour", t.window());
     d.ShpContour->place(2625, 725, 10110, 10095);

@@ -142,10 +142,12 @@ constexpr LayoutBlock kMemoryList[] = {
     {.lo = 0, .hi = 15, .fields = {{{"lblSave", BackColor}}}},
 };
 
-// The Break's step clock and its pause clock take their periods when a Break
-// starts and ends; a load that set them would restart a running Break's
-// countdown, so their lines are written and checked but never assigned.
-bool KeptOnLoad(const std::string& timer) { return timer == "TmrBreak" || timer == "TmrAspetta"; }
+// A load that set the period of a running Break's step clock or of its
+// waiting pause would restart that countdown, so such a clock keeps its
+// period; an idle one takes the file's, which the next save writes back.
+bool KeptOnLoad(const Timer& timer) {
+    return timer.enabled() && (timer.name() == "TmrBreak" || timer.name() == "TmrAspetta");
+}
 
 std::string SlotName(const char* element, int index) {
     return index == kSingle ? std::string(element) : std::string(element) + "(" + std::to_string(index) + ")";
@@ -265,7 +267,7 @@ bool ReadLayout(const BoundLayout& layout, std::string_view file, int* badLine) 
     }
     for (std::size_t k = 0; k < lines.size(); ++k) {
         const LayoutSlot& s = layout.slots[k];
-        if (s.timer && KeptOnLoad(s.timer->name())) continue;
+        if (s.timer && KeptOnLoad(*s.timer)) continue;
         Assign(s, values[k]);
     }
     return true;

@@ -118,10 +118,7 @@ void CreateMemoryElements(MainWindow& w) {
     m.FraMemoria->visible = false;
     m.FraMemoria->place(105, 5880, 2040, 1695);
 
-    Element& heading = w.app.lblScritta(5);
-    heading.caption = "Memorie";
-    heading.place(105, 8600, 2040, 330);
-    heading.visible = true;
+    ShowHeading(w, 5, "Memorie", 105, 8600, 2040);
 
     CreateNameEntry(w);
     CreateSlotStates(w);

@@ -94,7 +94,12 @@ bool SystemPlatform::writeText(const std::string& nativePath, const std::string&
     fs::path p(nativePath);
     // No folder is ever created: a missing folder is a failed write.
     // Write beside the target and rename, so a failed write never leaves a
-    // half-written file in place of a good one.
+    // half-written file in place of a good one. The rename would also replace
+    // a file the user made read-only, even for root, so the target's owner
+    // write bit decides first, as it would for a write in place.
+    const fs::file_status target = fs::status(p, ec);
+    if (!ec && fs::exists(target) && (target.permissions() & fs::perms::owner_write) == fs::perms::none)
+        return false;
     fs::path tmp = p;
     tmp += ".tmp";
     {

@@ -382,6 +382,102 @@ TEST_F(BreakEngineTest, AChosenValueOutsideTheSevenLeavesTheEndsBoardAlone) {
     }
 }
 
+// Stop and start during a Break once armed the automatic Break, which then
+// ran a second Break over the first.
+TEST_F(BreakEngineTest, GoTwiceDuringABreakDoesNotStartTheAutomaticBreakOverIt) {
+    for (int i = 1; i <= 12; ++i) mode(i).backColor = (i == 1 || i == 5) ? ColourSelected : ColourNormal;
+    mode(0).caption = "2";
+    mode(16).caption = "0";
+    w.breaks.lblTmrBreak(0).caption = "1000";
+    w.app.cmdOnOff(4).backColor = ColourRunning;
+    w.breaks.lblBrk(0).caption = "1000";
+    w.breaks.lblBrk(3).caption = "0";
+    cmdGoTimer_Click(w);
+    Command7_Click(w);
+    const std::string effect = mode(17).caption;
+    scheduler.advanceBy(1500);
+    cmdGoTimer_Click(w);
+    cmdGoTimer_Click(w);
+    ASSERT_TRUE(running());
+    EXPECT_FALSE(w.breaks.TmrBrk.enabled());
+    int counter = 12;
+    while (w.breaks.TmrBreak.enabled()) {
+        scheduler.advanceBy(250);
+        int active = 0;
+        for (int i = 1; i <= 12; ++i) active += mode(i).backColor == ColourBreakActive;
+        ASSERT_LE(active, 1);
+        const int now = std::stoi(w.breaks.lblBreak->caption);
+        ASSERT_LE(now, counter);
+        counter = now;
+    }
+    EXPECT_EQ(ticks["TmrBrk"], 0);
+    EXPECT_EQ(mode(17).caption, effect);
+    // The end's restart arms it, and it starts the next Break.
+    EXPECT_TRUE(w.breaks.TmrBrk.enabled());
+    scheduler.advanceBy(1000);
+    EXPECT_EQ(ticks["TmrBrk"], 1);
+    EXPECT_TRUE(w.breaks.TmrBreak.enabled());
+}
+
+// The automatic Break's tick, switched on while a Break runs or its pause
+// waits, starts nothing.
+TEST_F(BreakEngineTest, TheAutomaticBreakNeverRunsOverABreakOrItsPause) {
+    for (bool waiting : {false, true}) {
+        SCOPED_TRACE(waiting ? "pause" : "running");
+        BreakRig r;
+        r.only(1);
+        r.mode(16).caption = waiting ? "5000" : "0";
+        r.w.breaks.lblTmrBreak(0).caption = "1000";
+        r.w.breaks.lblBrk(0).caption = "1000";
+        r.w.breaks.lblBrk(3).caption = "0";
+        cmdGoTimer_Click(r.w);
+        Command7_Click(r.w);
+        if (waiting) r.runToEnd();
+        ASSERT_EQ(r.w.breaks.TmrAspetta.enabled(), waiting);
+        const std::string counter = r.w.breaks.lblBreak->caption;
+        cmdOnOff_Click(r.w, 4);
+        ASSERT_TRUE(r.w.breaks.TmrBrk.enabled());
+        r.scheduler.advanceBy(1000);
+        EXPECT_EQ(r.ticks["TmrBrk"], 1);
+        EXPECT_FALSE(r.w.breaks.TmrBrk.enabled());
+        EXPECT_EQ(r.ticks["TmrBreak"], waiting ? 12 : 1);
+        EXPECT_EQ(r.w.breaks.TmrAspetta.enabled(), waiting);
+        if (waiting) EXPECT_EQ(r.w.breaks.lblBreak->caption, counter);
+    }
+}
+
+// The end turns only a selector back from red; an option a stored file left
+// red stays red, and so switched on or off as it was.
+TEST_F(BreakEngineTest, TheEndUnlocksTheOptionsWithoutChangingTheirColour) {
+    only(12);
+    for (int i : {18, 19, 24}) mode(i).backColor = ColourBreakActive;
+    Command7_Click(w);
+    runToEnd();
+    for (int i : {18, 19, 24}) {
+        EXPECT_TRUE(mode(i).enabled) << i;
+        EXPECT_EQ(mode(i).backColor, ColourBreakActive) << i;
+    }
+    EXPECT_EQ(mode(12).backColor, ColourSelected);
+}
+
+// The running effect is its register's text: "05" is no effect, so the
+// Break only counts down and ends, painting nothing.
+TEST_F(BreakEngineTest, TheEffectIsReadAsTextAndAnyOtherTextPaintsNothing) {
+    for (const char* effect : {"5", "05", " 5", "5 ", "+5", "5.0"}) {
+        SCOPED_TRACE(std::string("[") + effect + "]");
+        BreakRig t;
+        t.w.breaks.lblTrans->caption = "3";
+        for (int i = 1; i <= 441; ++i) t.w.board.lblLum2(i).backColor = 0x0A0B0C;
+        const std::vector<CellState> cells = Cells(t.w);
+        t.mode(17).caption = effect;
+        t.w.breaks.lblBreak->caption = "12";
+        t.w.breaks.TmrBreak.setInterval(100);
+        t.w.breaks.TmrBreak.setEnabled(true);
+        EXPECT_EQ(t.runToEnd(), 12);
+        EXPECT_EQ(Cells(t.w) == cells, std::string(effect) != "5");
+    }
+}
+
 TEST_F(BreakEngineTest, StopTmrStopsTheStepClockOnly) {
     only(1);
     Command7_Click(w);

@@ -1,3 +1,5 @@
+#include <tuple>
+
 #include "board/painting.h"
 #include "board/palette.h"
 #include "design_test_support.h"
@@ -11,6 +13,22 @@ using GeneratorKeys = DesignTest;
 void Press(MainWindow& w, int index) {
     lblComCol_MouseDown(w, index);
     lblComCol_MouseUp(w, index);
+}
+
+TEST_F(DrawingPanel, ItsHeadingStandsAboveTheKeysLikeTheOtherHeadings) {
+    const Element& heading = w.app.lblScritta(4);
+    EXPECT_EQ(heading.caption, "Strumenti disegno");
+    ExpectPlaced(heading, &w.app.FraPannello(1), 0, 3720, 2205);
+    EXPECT_EQ(heading.height, 330);
+    EXPECT_TRUE(heading.visible);
+    for (int other : {3, 5, 6}) {
+        const Element& e = w.app.lblScritta(other);
+        EXPECT_EQ(std::tie(e.fontBold, e.fontSize, e.foreColor, e.transparent, e.alignment),
+                  std::tie(heading.fontBold, heading.fontSize, heading.foreColor, heading.transparent,
+                           heading.alignment))
+            << other;
+    }
+    for (int k : {0, 2, 3, 4}) EXPECT_GE(w.design.lblComCol(k).top, heading.top + heading.height) << k;
 }
 
 TEST_F(DrawingPanel, GridLinesFollowTheKeyNotTheCells) {

@@ -94,8 +94,7 @@ void SetNonDesignValues(MainWindow& w) {
     for (const LayoutSlot& s : layout.slots) {
         ++k;
         if (s.timer) {
-            if (s.timer->name() != "TmrBreak" && s.timer->name() != "TmrAspetta")
-                s.timer->setInterval(k % 2 ? INT32_MAX : 1234 + k);
+            s.timer->setInterval(k % 2 ? INT32_MAX : 1234 + k);
             continue;
         }
         Element& e = *s.element;
@@ -135,21 +134,31 @@ TEST_F(WindowTest, EveryEntryRoundTripsAndASecondSaveIsByteIdentical) {
     }
 }
 
+// The Break's step and pause clocks take the file's periods unless they
+// run: a running Break or pause goes on undisturbed.
 TEST_F(WindowTest, ALoadLeavesTimersOffAndARunningBreakGoesOn) {
-    w.breaks.TmrBreak.setInterval(100);
-    w.breaks.TmrBreak.setEnabled(true);
-    scheduler.advanceBy(40);
-    const auto due = w.breaks.TmrBreak.due();
-    auto lines = Lines(SettingsText(w));
-    lines[1865 - 1] = "5000";  // TmrBreak
-    lines[1864 - 1] = "700";   // TmrAspetta
-    lines[1725 - 1] = "900";   // TmrGoA
-    ASSERT_TRUE(ApplySettingsText(w, Join(lines)));
-    EXPECT_EQ(w.breaks.TmrBreak.interval(), 100);
-    EXPECT_EQ(w.breaks.TmrBreak.due(), due);
-    EXPECT_EQ(w.breaks.TmrAspetta.interval(), 0);
-    EXPECT_EQ(w.shift.TmrGoA.interval(), 900);
-    EXPECT_FALSE(w.shift.TmrGoA.enabled());
+    for (bool stepRunning : {true, false}) {
+        SCOPED_TRACE(stepRunning ? "step clock running" : "pause running");
+        Scheduler s;
+        MainWindow win{platform, s};
+        Timer& running = stepRunning ? win.breaks.TmrBreak : win.breaks.TmrAspetta;
+        Timer& idle = stepRunning ? win.breaks.TmrAspetta : win.breaks.TmrBreak;
+        running.setInterval(100);
+        running.setEnabled(true);
+        s.advanceBy(40);
+        const auto due = running.due();
+        auto lines = Lines(SettingsText(win));
+        lines[1865 - 1] = "5000";  // TmrBreak
+        lines[1864 - 1] = "700";   // TmrAspetta
+        lines[1725 - 1] = "900";   // TmrGoA
+        ASSERT_TRUE(ApplySettingsText(win, Join(lines)));
+        EXPECT_EQ(running.interval(), 100);
+        EXPECT_EQ(running.due(), due);
+        EXPECT_EQ(idle.interval(), stepRunning ? 700 : 5000);
+        EXPECT_FALSE(idle.enabled());
+        EXPECT_EQ(win.shift.TmrGoA.interval(), 900);
+        EXPECT_FALSE(win.shift.TmrGoA.enabled());
+    }
 }
 
 TEST_F(WindowTest, ALoadRebuildsTheRegistersThatMirrorLoadedState) {

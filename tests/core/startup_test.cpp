@@ -1,3 +1,5 @@
+#include <regex>
+
 #include "app/info_window.h"
 #include "app/screen_fit.h"
 #include "app/startup.h"
@@ -190,6 +192,22 @@ TEST_F(WindowTest, InfoWindowFitsByItsOwnFontFactor) {
         EXPECT_FLOAT_EQ(info.lblAvvertimento2->fontSize, static_cast<float>(15.75 * c.font));
         EXPECT_FLOAT_EQ(info.ShpZW(0).left, static_cast<float>(420 * c.lr));
     }
+}
+
+// Our own Italian texts write their accented letters, never a vowel and an
+// apostrophe ("velocita'").
+TEST_F(WindowTest, EveryTextWritesItsAccentedLetters) {
+    const std::regex apostropheAccent("[aeiouAEIOU]'([^A-Za-z]|$)");
+    auto check = [&](const ElementTree& tree) {
+        for (const Element& e : tree.all()) {
+            EXPECT_FALSE(std::regex_search(e.caption, apostropheAccent)) << Named(e) << " " << e.caption;
+            EXPECT_FALSE(std::regex_search(e.toolTip, apostropheAccent)) << Named(e) << " " << e.toolTip;
+        }
+    };
+    check(w.tree);
+    InfoWindow& info = w.infoWindow();
+    check(info.tree);
+    EXPECT_EQ(info.lblScritteVarieC(44).caption, "I tasti + e - cambiano la velocità");
 }
 
 TEST_F(WindowTest, ExitShowsTheFarewellAndOkEndsTheProgram) {

@@ -53,6 +53,24 @@ TEST(SystemPlatform, WrittenTextReadsBackAndNoFolderIsMade) {
     EXPECT_EQ(back, "\"Default\"\r\n");
 }
 
+// Root may write anywhere, so the file's own bits must refuse the save.
+TEST(SystemPlatform, AReadOnlyFileIsAFailedWriteAndStaysAsItWas) {
+    TempFolder tmp;
+    SystemPlatform platform;
+    const fs::path file = tmp.path / "3.txt";
+    std::ofstream(file, std::ios::binary) << "\"tre\"\r\n";
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    EXPECT_FALSE(platform.writeText(file.string(), "\"nuovo\"\r\n"));
+    std::string back;
+    ASSERT_TRUE(platform.readText(file.string(), back));
+    EXPECT_EQ(back, "\"tre\"\r\n");
+    EXPECT_EQ(fs::status(file).permissions() & fs::perms::all, fs::perms(0444));
+    EXPECT_FALSE(fs::exists(file.string() + ".tmp"));
+
+    fs::permissions(file, fs::perms::owner_write, fs::perm_options::add);
+    EXPECT_TRUE(platform.writeText(file.string(), "\"nuovo\"\r\n"));
+}
+
 TEST(SystemPlatform, RandomValuesLieInTheUnitInterval) {
     SystemPlatform platform;
     platform.seedRandom(42);

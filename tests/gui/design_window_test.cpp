@@ -50,6 +50,24 @@ TEST_F(DrawingPanelWindow, EachCreaDrawsANewSymmetricPictureOfSeveralColours) {
     }
 }
 
+// The heading's text is drawn above the keys, as the colour panel's is.
+TEST_F(DrawingPanelWindow, TheHeadingShowsAboveTheKeys) {
+    startWithPanels();
+    const QImage img = grab();
+    auto darkPixels = [&](const Element& e) {
+        float x, y;
+        absolutePosition(e, x, y);
+        const QRect box(static_cast<int>(x / TwipsPerPixel), static_cast<int>(y / TwipsPerPixel),
+                        static_cast<int>(e.width / TwipsPerPixel), static_cast<int>(e.height / TwipsPerPixel));
+        int n = 0;
+        for (int py = box.top(); py <= box.bottom(); ++py)
+            for (int px = box.left(); px <= box.right(); ++px) n += qGray(img.pixel(px, py)) < 80;
+        return n;
+    };
+    EXPECT_GT(darkPixels(w().app.lblScritta(3)), 50);
+    EXPECT_GT(darkPixels(w().app.lblScritta(4)), 50);
+}
+
 TEST_F(DrawingPanelWindow, GridLinesShowAndHide) {
     startWithPanels();
     const Element& centre = w().board.lblLum(441);
